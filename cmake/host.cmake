@@ -1,0 +1,22 @@
+# The module as a Linux shared library that defines exactly the export names.
+
+add_library(velk_linux_binding OBJECT ${CMAKE_SOURCE_DIR}/platform/linux/file_loader.cpp)
+target_include_directories(velk_linux_binding PRIVATE ${CMAKE_SOURCE_DIR}/platform)
+set_target_properties(velk_linux_binding PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
+target_compile_options(velk_linux_binding PRIVATE ${VELK_WARNINGS} -fno-exceptions -fno-rtti)
+
+list(JOIN VELK_EXPORTS ";\n    " VELK_EXPORT_LINES)
+set(VELK_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/velkshim.map)
+file(WRITE ${VELK_VERSION_SCRIPT} "{\n  global:\n    ${VELK_EXPORT_LINES};\n  local: *;\n};\n")
+
+add_library(velkshim SHARED ${VELK_MODULE_SOURCES} $<TARGET_OBJECTS:velk_linux_binding>)
+target_include_directories(velkshim
+  PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
+  PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
+target_compile_definitions(velkshim PRIVATE VELKSHIM_BUILDING)
+target_compile_options(velkshim PRIVATE ${VELK_WARNINGS} ${VELK_MODULE_FLAGS})
+# -Bsymbolic: a call from one export to another binds inside the module, never
+# to the host C library's function of the same name.
+target_link_options(velkshim PRIVATE
+  -Wl,--version-script=${VELK_VERSION_SCRIPT} -Wl,-Bsymbolic -Wl,--no-undefined -Wl,-z,now)
+set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE C LINK_DEPENDS ${VELK_VERSION_SCRIPT})

@@ -1,0 +1,45 @@
+# GoogleTest from the sources of Debian's googletest package, so that the same
+# framework builds for the host and for the PE toolchain.
+set(VELK_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+if(NOT EXISTS ${VELK_GOOGLETEST_DIR}/CMakeLists.txt)
+  message(FATAL_ERROR "GoogleTest sources not found in ${VELK_GOOGLETEST_DIR}: install the package googletest")
+endif()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(${VELK_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+include(GoogleTest)
+
+add_library(velk_test_support STATIC
+  tests/support/child.cpp tests/support/fixture_file.cpp tests/support/main.cpp
+  tests/support/child_${VELK_TEST_PLATFORM}.cpp)
+target_link_libraries(velk_test_support PUBLIC velk_module_binding GTest::gtest)
+target_compile_options(velk_test_support PRIVATE ${VELK_WARNINGS})
+
+# The conformance suite: everything a program can observe, run against the
+# host build here and against VELKSHIM.DLL under a PE loader.
+file(GLOB VELK_CONFORMANCE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/conformance/*.cpp)
+add_executable(velkshim_conformance ${VELK_CONFORMANCE_SOURCES})
+target_link_libraries(velkshim_conformance PRIVATE velk_test_support)
+target_compile_options(velkshim_conformance PRIVATE ${VELK_WARNINGS})
+target_compile_definitions(velkshim_conformance PRIVATE VELK_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+
+if(WIN32)
+  include(cmake/pe_tests.cmake OPTIONAL)
+else()
+  add_dependencies(velkshim_conformance velkshim)
+  gtest_discover_tests(velkshim_conformance DISCOVERY_MODE PRE_TEST PROPERTIES LABELS conformance)
+
+  # Matters of the host build only: the Linux loader and the ELF symbol table.
+  file(GLOB VELK_HOST_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host/*.cpp)
+  add_executable(velkshim_host_tests ${VELK_HOST_TEST_SOURCES} $<TARGET_OBJECTS:velk_linux_binding>)
+  target_include_directories(velkshim_host_tests PRIVATE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/include)
+  target_link_libraries(velkshim_host_tests PRIVATE velk_test_support)
+  target_compile_options(velkshim_host_tests PRIVATE ${VELK_WARNINGS})
+  target_compile_definitions(velkshim_host_tests PRIVATE
+    VELKSHIM_LIBRARY_FILE="$<TARGET_FILE:velkshim>"
+    VELKSHIM_EXPORTS_LIST="${CMAKE_SOURCE_DIR}/src/exports.list"
+    VELK_SANITIZED=$<BOOL:${VELK_SANITIZE}>)
+  add_dependencies(velkshim_host_tests velkshim)
+  gtest_discover_tests(velkshim_host_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS host)
+endif()

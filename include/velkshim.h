@@ -1,0 +1,85 @@
+/* VELKSHIM.DLL: the C runtime module's public interface.
+ *
+ * Streams are read-only views of a file loaded whole into memory; output goes
+ * only to the console. See docs/reference.md for how each function behaves and
+ * where it differs from ISO C. */
+#ifndef VELKSHIM_H
+#define VELKSHIM_H
+
+#include <stdarg.h>
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(_WIN32) && !defined(VELKSHIM_BUILDING)
+#define VELKSHIM_API __declspec(dllimport)
+#else
+#define VELKSHIM_API
+#endif
+
+typedef struct velkshim_stream FILE;
+
+/* setjmp keeps nothing in it; the type exists so that programs compile. */
+typedef int jmp_buf[16];
+
+/* time() returns the system tick count, 32 bits. */
+typedef unsigned int time_t;
+
+typedef void (*velkshim_exit_hook)(int status);
+
+#define EOF (-1)
+#define SEEK_SET 0
+#define SEEK_CUR 1
+#define SEEK_END 2
+
+/* Program end */
+VELKSHIM_API void _velk_exit(int status);
+VELKSHIM_API void _velk_set_exit(velkshim_exit_hook hook);
+VELKSHIM_API void abort(void);
+
+/* Numbers */
+VELKSHIM_API double atof(const char* text);
+VELKSHIM_API double strtod(const char* text, char** end);
+VELKSHIM_API double fabs(double x);
+VELKSHIM_API double fmod(double x, double y);
+VELKSHIM_API double frexp(double x, int* exponent);
+VELKSHIM_API int rand(void);
+VELKSHIM_API void srand(unsigned seed);
+
+/* Streams */
+VELKSHIM_API FILE* fopen(const char* path, const char* mode);
+VELKSHIM_API int fclose(FILE* stream);
+VELKSHIM_API int feof(FILE* stream);
+VELKSHIM_API int ferror(FILE* stream);
+VELKSHIM_API int fflush(FILE* stream);
+VELKSHIM_API int fgetc(FILE* stream);
+VELKSHIM_API char* fgets(char* buffer, int n, FILE* stream);
+VELKSHIM_API size_t fread(void* buffer, size_t size, size_t count, FILE* stream);
+VELKSHIM_API int fscanf(FILE* stream, const char* format, ...);
+VELKSHIM_API int fseek(FILE* stream, long offset, int whence);
+
+/* Console output and formatting */
+VELKSHIM_API int putc(int c, FILE* stream);
+VELKSHIM_API int putchar(int c);
+VELKSHIM_API int vfprintf(FILE* stream, const char* format, va_list args);
+VELKSHIM_API int vsnprintf(char* buffer, size_t size, const char* format, va_list args);
+
+/* Jumps, environment and clock */
+VELKSHIM_API int setjmp(jmp_buf env);
+VELKSHIM_API void longjmp(jmp_buf env, int value);
+VELKSHIM_API char* getenv(const char* name);
+VELKSHIM_API int putenv(char* text);
+VELKSHIM_API time_t time(time_t* t);
+
+/* Strings */
+VELKSHIM_API char* strchr(const char* text, int c);
+VELKSHIM_API char* strdup(const char* text);
+VELKSHIM_API char* strncat(char* destination, const char* source, size_t n);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Builds everything and runs every test: the host build, the host build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and VELKSHIM.DLL under Wine.
+set -eu
+cd "$(dirname "$0")/.."
+
+./scripts/ensure_packages.sh cmake make g++ googletest libgtest-dev libbenchmark-dev binutils \
+  g++-mingw-w64-i686-posix wine wine32:i386
+
+jobs=$(nproc 2>/dev/null || echo 2)
+for preset in host host-sanitize pe; do
+  echo "=== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done

@@ -1,0 +1,7 @@
+#include "process/exit_hook.h"
+
+namespace velk {
+
+constinit velkshim_exit_hook exit_hook = nullptr;
+
+}  // namespace velk
