@@ -6,8 +6,15 @@
 #ifndef VELKSHIM_H
 #define VELKSHIM_H
 
+/* The two types are taken from the compiler itself: a C library's own
+ * <stddef.h> may bring along its own time_t, which this header defines. */
+#if defined(__GNUC__)
+typedef __SIZE_TYPE__ size_t;
+typedef __builtin_va_list va_list;
+#else
 #include <stdarg.h>
 #include <stddef.h>
+#endif
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,0 +1,96 @@
+# The module as a PE32 image, VELKSHIM.DLL, with stand-ins for the system's
+# two libraries. Every program, library and test lands in one folder so that
+# the loader finds the DLLs beside the program.
+
+# CPU baseline: i686 with SSE2. Floating point is done in SSE2 registers
+# everywhere, so no result depends on the x87 precision setting of the
+# calling process.
+add_compile_options(-msse2 -mfpmath=sse)
+# GCC 12 for 32-bit targets misreports libstdc++'s own string concatenation
+# under -Wrestrict (a false positive from inlined size bounds).
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
+
+# Nothing is linked unless a target names it.
+set(CMAKE_C_STANDARD_LIBRARIES "")
+set(CMAKE_CXX_STANDARD_LIBRARIES "")
+
+set(VELK_PE_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${VELK_PE_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${VELK_PE_BIN_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+# Programs carry their C++ runtime, libgcc and thread library inside; the one
+# DLL they need besides ours is the Windows C runtime.
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -static")
+
+# A DLL named NAME.DLL with the import library libNAME.dll.a (lower case).
+function(velk_pe_dll target name)
+  string(TOLOWER ${name} lower)
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${name} SUFFIX ".DLL"
+    IMPORT_PREFIX "lib" IMPORT_SUFFIX ".dll.a" ARCHIVE_OUTPUT_NAME ${lower})
+endfunction()
+
+# The system's two libraries, stood in for over the Windows C runtime.
+function(velk_system_library target name)
+  add_library(${target} SHARED
+    ${CMAKE_SOURCE_DIR}/platform/win32/${target}.cpp ${CMAKE_SOURCE_DIR}/platform/win32/${target}.def)
+  velk_pe_dll(${target} ${name})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform)
+  target_compile_options(${target} PRIVATE ${VELK_WARNINGS} -fno-exceptions -fno-rtti)
+  target_link_options(${target} PRIVATE -static-libgcc)
+  target_link_libraries(${target} PRIVATE msvcrt kernel32)
+endfunction()
+velk_system_library(velkapi VELKAPI)
+velk_system_library(velklibc VELKLIBC)
+
+# The export directory: ordinals 1 to 32 in byte-wise order of the names.
+# Each export is defined in src/<family>/<name>.cpp; one whose source is not
+# there yet keeps its ordinal free, so that the image links (and its checks
+# name what is missing).
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/exports.list)
+set(VELK_SORTED_EXPORTS ${VELK_EXPORTS})
+list(SORT VELK_SORTED_EXPORTS COMPARE STRING)
+set(VELK_MODULE_SOURCE_NAMES "")
+foreach(source IN LISTS VELK_MODULE_SOURCES)
+  get_filename_component(stem ${source} NAME_WE)
+  list(APPEND VELK_MODULE_SOURCE_NAMES ${stem})
+endforeach()
+set(VELK_DEF_TEXT "LIBRARY \"VELKSHIM.DLL\"\nEXPORTS\n")
+set(VELK_EXPORTS_WITHOUT_SOURCE "")
+set(ordinal 0)
+foreach(name IN LISTS VELK_SORTED_EXPORTS)
+  math(EXPR ordinal "${ordinal} + 1")
+  if(name IN_LIST VELK_MODULE_SOURCE_NAMES)
+    string(APPEND VELK_DEF_TEXT "  ${name} @${ordinal}\n")
+  else()
+    list(APPEND VELK_EXPORTS_WITHOUT_SOURCE ${name})
+  endif()
+endforeach()
+if(VELK_EXPORTS_WITHOUT_SOURCE)
+  list(JOIN VELK_EXPORTS_WITHOUT_SOURCE " " missing)
+  message(STATUS "VELKSHIM.DLL: exports without a source file yet: ${missing}")
+endif()
+set(VELK_DEF_FILE ${CMAKE_BINARY_DIR}/velkshim.def)
+file(GENERATE OUTPUT ${VELK_DEF_FILE} CONTENT "${VELK_DEF_TEXT}")
+
+# No entry point, no C runtime, no start-up code: loading the image runs none
+# of its code. libgcc supplies only static helpers (64-bit division, stack
+# probes).
+add_library(velkshim SHARED ${VELK_MODULE_SOURCES} ${VELK_DEF_FILE})
+velk_pe_dll(velkshim VELKSHIM)
+target_include_directories(velkshim
+  PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
+  PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
+target_compile_definitions(velkshim PRIVATE VELKSHIM_BUILDING)
+target_compile_options(velkshim PRIVATE ${VELK_WARNINGS} ${VELK_MODULE_FLAGS})
+target_link_options(velkshim PRIVATE -nostdlib -nostartfiles -Wl,--entry=0 -Wl,--no-undefined)
+target_link_libraries(velkshim PRIVATE velkapi velklibc gcc)
+set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE C)
+
+if(VELK_BUILD_TESTS)
+  find_program(VELK_WINE wine)
+  if(NOT VELK_WINE)
+    message(FATAL_ERROR "wine not found: the PE tests run under Wine; install the packages wine and wine32:i386")
+  endif()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${VELK_WINE})
+endif()

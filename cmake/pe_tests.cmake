@@ -1,0 +1,42 @@
+# The PE build's tests run under Wine, in a Wine prefix of the build folder.
+# Every program lies beside VELKSHIM.DLL and the two system stand-ins.
+
+set(VELK_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+# No desktop, no window, no Mono or Gecko installer on the prefix's first use.
+set(VELK_WINE_ENVIRONMENT
+  WINEPREFIX=${VELK_WINE_PREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+
+# The prefix is made once, before the tests that share it start in parallel.
+add_test(NAME pe_wine_prefix COMMAND ${VELK_WINE} wineboot --init)
+set_tests_properties(pe_wine_prefix PROPERTIES
+  FIXTURES_SETUP wine_prefix ENVIRONMENT "${VELK_WINE_ENVIRONMENT}" ENVIRONMENT_MODIFICATION DISPLAY=unset:)
+
+function(velk_wine_test name)
+  set_tests_properties(${name} PROPERTIES
+    FIXTURES_REQUIRED wine_prefix
+    WORKING_DIRECTORY ${VELK_PE_BIN_DIR}
+    ENVIRONMENT "${VELK_WINE_ENVIRONMENT}"
+    ENVIRONMENT_MODIFICATION DISPLAY=unset:
+    ${ARGN})
+endfunction()
+
+# The conformance suite, the same sources as in the host build.
+add_dependencies(velkshim_conformance velkshim)
+add_test(NAME conformance COMMAND velkshim_conformance)
+velk_wine_test(conformance LABELS conformance)
+
+# The images' export and import directories.
+set(VELK_EXPORT_NAMES_TEXT "")
+foreach(name IN LISTS VELK_SORTED_EXPORTS)
+  string(APPEND VELK_EXPORT_NAMES_TEXT "\"${name}\", ")
+endforeach()
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/velk_export_names.h
+  CONTENT "// The module's export names in ordinal order, from src/exports.list.\n#pragma once\n#define VELK_EXPORT_NAMES ${VELK_EXPORT_NAMES_TEXT}\n")
+file(GLOB VELK_PE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/pe/*.cpp)
+add_executable(velkshim_pe_image_tests ${VELK_PE_TEST_SOURCES})
+target_include_directories(velkshim_pe_image_tests PRIVATE ${CMAKE_BINARY_DIR}/generated)
+target_link_libraries(velkshim_pe_image_tests PRIVATE GTest::gtest_main)
+target_compile_options(velkshim_pe_image_tests PRIVATE ${VELK_WARNINGS})
+add_dependencies(velkshim_pe_image_tests velkshim velkapi velklibc)
+add_test(NAME pe_images COMMAND velkshim_pe_image_tests)
+velk_wine_test(pe_images LABELS pe)
