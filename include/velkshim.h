@@ -6,13 +6,12 @@
 #ifndef VELKSHIM_H
 #define VELKSHIM_H
 
-/* The two types are taken from the compiler itself: a C library's own
- * <stddef.h> may bring along its own time_t, which this header defines. */
+#include <stdarg.h>
+/* size_t from the compiler itself: a C library's <stddef.h> (mingw-w64's)
+ * brings along its own time_t, which this header defines differently. */
 #if defined(__GNUC__)
 typedef __SIZE_TYPE__ size_t;
-typedef __builtin_va_list va_list;
 #else
-#include <stdarg.h>
 #include <stddef.h>
 #endif
 
