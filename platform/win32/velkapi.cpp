@@ -4,8 +4,13 @@
 // free(). Console output uses the C99 formatter of mingw-w64 on the C
 // runtime's stdout, whose buffer the C runtime's exit flushes.
 //
+// The console takes the bytes as formatted: stdout is switched to binary mode
+// when the library is loaded, so a line feed is not widened to CR LF.
+//
 // Exports whose names the C runtime also has are defined here under
 // velkapi_std_* names; velkapi.def gives them their exported names.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdarg>
@@ -17,6 +22,11 @@
 #include "velkapi_services.h"
 
 extern "C" {
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) _setmode(_fileno(stdout), _O_BINARY);
+  return TRUE;
+}
 
 void* velkapi_std_malloc(std::size_t size) { return std::malloc(size); }
 void velkapi_std_free(void* block) { std::free(block); }
