@@ -87,6 +87,20 @@ target_link_options(velkshim PRIVATE -nostdlib -nostartfiles -Wl,--entry=0 -Wl,-
 target_link_libraries(velkshim PRIVATE velkapi velklibc gcc)
 set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE C)
 
+# The example program as a program of the system: no C runtime, its own
+# entry point, imports from VELKSHIM.DLL only (and VELKAPI.DLL should the
+# compiler call memcpy).
+set(VELK_PE_EXAMPLE_DIR ${CMAKE_SOURCE_DIR}/examples)
+if(EXISTS ${VELK_PE_EXAMPLE_DIR}/summary.cpp)
+  set(VELK_PE_EXAMPLE_SAMPLE ${VELK_PE_EXAMPLE_DIR}/data/sample.txt)
+  add_executable(summary ${VELK_PE_EXAMPLE_DIR}/summary.cpp ${VELK_PE_EXAMPLE_DIR}/main_pe.cpp)
+  target_compile_options(summary PRIVATE ${VELK_WARNINGS} -ffreestanding -fno-exceptions -fno-rtti)
+  target_compile_definitions(summary PRIVATE VELK_SAMPLE_PATH="${VELK_PE_EXAMPLE_SAMPLE}")
+  target_link_options(summary PRIVATE -nostdlib -nostartfiles -Wl,--entry=_start)
+  target_link_libraries(summary PRIVATE velkshim velkapi gcc)
+  set_target_properties(summary PROPERTIES LINKER_LANGUAGE C)
+endif()
+
 if(VELK_BUILD_TESTS)
   find_program(VELK_WINE wine)
   if(NOT VELK_WINE)

@@ -38,5 +38,19 @@ target_include_directories(velkshim_pe_image_tests PRIVATE ${CMAKE_BINARY_DIR}/g
 target_link_libraries(velkshim_pe_image_tests PRIVATE GTest::gtest_main)
 target_compile_options(velkshim_pe_image_tests PRIVATE ${VELK_WARNINGS})
 add_dependencies(velkshim_pe_image_tests velkshim velkapi velklibc)
+if(TARGET summary)
+  add_dependencies(velkshim_pe_image_tests summary)
+  target_compile_definitions(velkshim_pe_image_tests PRIVATE VELK_PE_EXAMPLE="$<TARGET_FILE_NAME:summary>")
+endif()
 add_test(NAME pe_images COMMAND velkshim_pe_image_tests)
 velk_wine_test(pe_images LABELS pe)
+
+# The example program prints exactly what the host build's example prints on
+# the same sample (the program takes no argument: no C runtime parses one).
+if(TARGET summary)
+  add_test(NAME example.summary
+    COMMAND ${CMAKE_COMMAND} "-DPROGRAM=${VELK_WINE};$<TARGET_FILE:summary>" -DINPUT=
+            -DEXPECTED_FILE=${VELK_PE_EXAMPLE_DIR}/data/sample.expected -DEXPECTED_STATUS=0
+            -P ${VELK_PE_EXAMPLE_DIR}/run_summary.cmake)
+  velk_wine_test(example.summary LABELS example)
+endif()

@@ -106,4 +106,33 @@ TEST(SystemStandIns, ExportExactlyTheSystemContract) {
   }
 }
 
+// A program of the system that links against the module's import library
+// takes the module's exports by name and nothing of a C runtime.
+TEST(ExampleImage, ImportsOnlyFromTheModuleAndTheSystemApi) {
+#ifndef VELK_PE_EXAMPLE
+  GTEST_SKIP() << "the example program is not part of this build";
+#else
+  auto image = load(VELK_PE_EXAMPLE);
+  EXPECT_EQ(image.machine(), kMachineI386);
+  EXPECT_EQ(image.characteristics() & kDllImage, 0);
+  EXPECT_NE(image.entry_point(), 0u);
+  const std::vector<std::string> module_exports = {VELK_EXPORT_NAMES};
+  std::map<std::string, std::set<std::string>> allowed = {
+      {"VELKSHIM.DLL", {module_exports.begin(), module_exports.end()}},
+      {"VELKAPI.DLL", system_contract().at("VELKAPI.DLL")}};
+  std::string error;
+  auto imports = image.imports(&error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(imports.count("VELKSHIM.DLL"), 1u);
+  for (const auto& [dll, names] : imports) {
+    auto offered = allowed.find(dll);
+    if (offered == allowed.end()) {
+      ADD_FAILURE() << "imports from " << dll;
+      continue;
+    }
+    for (const auto& name : names) EXPECT_EQ(offered->second.count(name), 1u) << dll << " does not offer " << name;
+  }
+#endif
+}
+
 }  // namespace
