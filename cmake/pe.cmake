@@ -85,7 +85,9 @@ target_compile_definitions(velkshim PRIVATE VELKSHIM_BUILDING)
 target_compile_options(velkshim PRIVATE ${VELK_WARNINGS} ${VELK_MODULE_FLAGS})
 target_link_options(velkshim PRIVATE -nostdlib -nostartfiles -Wl,--entry=0 -Wl,--no-undefined)
 target_link_libraries(velkshim PRIVATE velkapi velklibc gcc)
-set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE C)
+# Linked by the C++ driver, whose -nostdlib leaves out every library; the C
+# driver would have CMake add the C++ runtime libraries to the line.
+set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE CXX)
 
 # The example program as a program of the system: no C runtime, its own
 # entry point, imports from VELKSHIM.DLL only (and VELKAPI.DLL should the
@@ -98,13 +100,20 @@ if(EXISTS ${VELK_PE_EXAMPLE_DIR}/summary.cpp)
   target_compile_definitions(summary PRIVATE VELK_SAMPLE_PATH="${VELK_PE_EXAMPLE_SAMPLE}")
   target_link_options(summary PRIVATE -nostdlib -nostartfiles -Wl,--entry=_start)
   target_link_libraries(summary PRIVATE velkshim velkapi gcc)
-  set_target_properties(summary PROPERTIES LINKER_LANGUAGE C)
+  set_target_properties(summary PROPERTIES LINKER_LANGUAGE CXX)
 endif()
 
 if(VELK_BUILD_TESTS)
   find_program(VELK_WINE wine)
+  set(VELK_WINE_PACKAGES "install the packages wine and wine32:i386 (dpkg --add-architecture i386 first)")
   if(NOT VELK_WINE)
-    message(FATAL_ERROR "wine not found: the PE tests run under Wine; install the packages wine and wine32:i386")
+    message(FATAL_ERROR "wine not found: the PE tests run under Wine; ${VELK_WINE_PACKAGES}")
+  endif()
+  # Debian's wine starts /usr/lib/wine/wine for 32-bit programs; without it
+  # the 64-bit loader takes over and fails on every 32-bit program.
+  file(READ ${VELK_WINE} VELK_WINE_SCRIPT LIMIT 4096)
+  if(VELK_WINE_SCRIPT MATCHES "wine32=/usr/lib/wine/wine" AND NOT EXISTS /usr/lib/wine/wine)
+    message(FATAL_ERROR "wine cannot run 32-bit programs: ${VELK_WINE_PACKAGES}")
   endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR ${VELK_WINE})
 endif()

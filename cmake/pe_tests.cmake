@@ -9,11 +9,13 @@ set(VELK_WINE_ENVIRONMENT
 # The prefix is made once, before the tests that share it start in parallel.
 add_test(NAME pe_wine_prefix COMMAND ${VELK_WINE} wineboot --init)
 set_tests_properties(pe_wine_prefix PROPERTIES
-  FIXTURES_SETUP wine_prefix ENVIRONMENT "${VELK_WINE_ENVIRONMENT}" ENVIRONMENT_MODIFICATION DISPLAY=unset:)
+  FIXTURES_SETUP wine_prefix TIMEOUT 600
+  ENVIRONMENT "${VELK_WINE_ENVIRONMENT}" ENVIRONMENT_MODIFICATION DISPLAY=unset:)
 
 function(velk_wine_test name)
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED wine_prefix
+    TIMEOUT 300
     WORKING_DIRECTORY ${VELK_PE_BIN_DIR}
     ENVIRONMENT "${VELK_WINE_ENVIRONMENT}"
     ENVIRONMENT_MODIFICATION DISPLAY=unset:
