@@ -83,7 +83,10 @@ target_include_directories(velkshim
   PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
 target_compile_definitions(velkshim PRIVATE VELKSHIM_BUILDING)
 target_compile_options(velkshim PRIVATE ${VELK_WARNINGS} ${VELK_MODULE_FLAGS})
-target_link_options(velkshim PRIVATE -nostdlib -nostartfiles -Wl,--entry=0 -Wl,--no-undefined)
+# --exclude-all-symbols: only the definition file exports; without it the
+# linker exports every global symbol when that file lists none.
+target_link_options(velkshim PRIVATE
+  -nostdlib -nostartfiles -Wl,--entry=0 -Wl,--no-undefined -Wl,--exclude-all-symbols)
 target_link_libraries(velkshim PRIVATE velkapi velklibc gcc)
 # Linked by the C++ driver, whose -nostdlib leaves out every library; the C
 # driver would have CMake add the C++ runtime libraries to the line.

@@ -27,7 +27,8 @@ add_dependencies(velkshim_conformance velkshim)
 add_test(NAME conformance COMMAND velkshim_conformance)
 velk_wine_test(conformance LABELS conformance)
 
-# The images' export and import directories.
+# Matters of the PE build only: the images' export and import directories,
+# the stand-in system's file loader.
 set(VELK_EXPORT_NAMES_TEXT "")
 foreach(name IN LISTS VELK_SORTED_EXPORTS)
   string(APPEND VELK_EXPORT_NAMES_TEXT "\"${name}\", ")
@@ -35,17 +36,18 @@ endforeach()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/velk_export_names.h
   CONTENT "// The module's export names in ordinal order, from src/exports.list.\n#pragma once\n#define VELK_EXPORT_NAMES ${VELK_EXPORT_NAMES_TEXT}\n")
 file(GLOB VELK_PE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/pe/*.cpp)
-add_executable(velkshim_pe_image_tests ${VELK_PE_TEST_SOURCES})
-target_include_directories(velkshim_pe_image_tests PRIVATE ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(velkshim_pe_image_tests PRIVATE GTest::gtest_main)
-target_compile_options(velkshim_pe_image_tests PRIVATE ${VELK_WARNINGS})
-add_dependencies(velkshim_pe_image_tests velkshim velkapi velklibc)
+add_executable(velkshim_pe_tests ${VELK_PE_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/fixture_file.cpp)
+target_include_directories(velkshim_pe_tests PRIVATE
+  ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(velkshim_pe_tests PRIVATE GTest::gtest_main)
+target_compile_options(velkshim_pe_tests PRIVATE ${VELK_WARNINGS})
+add_dependencies(velkshim_pe_tests velkshim velkapi velklibc)
 if(TARGET summary)
-  add_dependencies(velkshim_pe_image_tests summary)
-  target_compile_definitions(velkshim_pe_image_tests PRIVATE VELK_PE_EXAMPLE="$<TARGET_FILE_NAME:summary>")
+  add_dependencies(velkshim_pe_tests summary)
+  target_compile_definitions(velkshim_pe_tests PRIVATE VELK_PE_EXAMPLE="$<TARGET_FILE_NAME:summary>")
 endif()
-add_test(NAME pe_images COMMAND velkshim_pe_image_tests)
-velk_wine_test(pe_images LABELS pe)
+add_test(NAME pe_platform COMMAND velkshim_pe_tests)
+velk_wine_test(pe_platform LABELS pe)
 
 # The example program prints exactly what the host build's example prints on
 # the same sample (the program takes no argument: no C runtime parses one).
