@@ -5,9 +5,9 @@
 namespace velk::numbers {
 namespace {
 
-// Exponent digits beyond this saturate; with the floor of the fraction count
-// the sum of both stays far inside int. Either bound is far beyond the ~1100
-// scaling steps after which every value has become 0 or infinite.
+// The exponent saturates and the count of fraction places stops at a floor,
+// so that scale never overflows an int. Any value reaches 0 or infinity within
+// about 1100 scaling steps: only texts of some 10^8 digits could notice.
 constexpr int exponent_ceiling = 100'000'000;
 constexpr int fraction_floor = -1'000'000'000;
 
