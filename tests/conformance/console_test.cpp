@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <regex>
 #include <string>
 
@@ -104,6 +105,25 @@ TEST(ConsoleWriters, VfprintfStopsOnAFormatItCannotBound) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_TRUE(std::regex_match(outcome.console, std::regex("ASSERT failure stdio:[0-9]+: text bounded\n")))
       << outcome.console;
+}
+
+// A text the system formatter refuses (a wide character the C locale cannot
+// convert) is not written at all: nothing of a half-made text reaches the
+// console.
+VELK_CHILD_SCENARIO(vfprintf_refused_text) {
+  Checks checks;
+  checks.expect("refused text", velkshim().fprintf(nullptr, "ab%lc", static_cast<wint_t>(0x20AC)), 0);
+  return checks.status();
+}
+
+TEST(ConsoleWriters, VfprintfWritesNothingOfATextTheFormatterRefuses) {
+  char probe[16];
+  if (std::snprintf(probe, sizeof probe, "ab%lc", static_cast<wint_t>(0x20AC)) >= 0) {
+    GTEST_SKIP() << "the host formats %lc of U+20AC in the C locale";
+  }
+  const velk_test::ChildOutcome outcome = velk_test::run_child("vfprintf_refused_text");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.console, "");
 }
 
 }  // namespace
