@@ -36,15 +36,15 @@ struct field {
 
 // Room the conversions need beyond their digits.
 constexpr size_t sign = 1;
-constexpr size_t integer_prefix = 2;                // "0x", or the 0 of "%#o"
-constexpr size_t exponent_part = 7;                 // "e+" and up to five digits
+constexpr size_t integer_prefix = 2;                   // "0x", or the 0 of "%#o"
+constexpr size_t exponent_part = 7;                    // "e+" and up to five digits
 constexpr size_t hex_float_frame = 5 + exponent_part;  // "0x", leading digit, '.', 'p'
-constexpr size_t hex_float_digits = 30;             // enough for a 113-bit significand
-constexpr size_t non_finite_extra = 32;             // "infinity", "nan(...)" and the like
-constexpr size_t null_string = 8;                   // "(null)"
-constexpr size_t wide_character_bytes = 16;         // the most bytes one wide character becomes
+constexpr size_t hex_float_digits = 30;                // enough for a 113-bit significand
+constexpr size_t non_finite_extra = 32;                // "infinity", "nan(...)" and the like
+constexpr size_t null_string = 8;                      // "(null)"
+constexpr size_t wide_character_bytes = 16;            // the most bytes one wide character becomes
 constexpr size_t default_precision = 6;
-constexpr unsigned powers_of_ten = 13;              // 10^1, 10^2, 10^4 ... 10^4096
+constexpr unsigned powers_of_ten = 13;  // 10^1, 10^2, 10^4 ... 10^4096
 
 constexpr size_t larger(size_t a, size_t b) { return a > b ? a : b; }
 constexpr size_t smaller(size_t a, size_t b) { return a < b ? a : b; }
@@ -74,9 +74,14 @@ uint64_t unsigned_value(arguments& args) {
 static_assert(sizeof(__PTRDIFF_TYPE__) == sizeof(__SIZE_TYPE__));
 
 constexpr magnitude_reader signed_readers[] = {
-    signed_magnitude<int>,       signed_magnitude<int>,           signed_magnitude<int>,
-    signed_magnitude<long>,      signed_magnitude<long long>,     signed_magnitude<__INTMAX_TYPE__>,
-    signed_magnitude<__PTRDIFF_TYPE__>, signed_magnitude<__PTRDIFF_TYPE__>,
+    signed_magnitude<int>,
+    signed_magnitude<int>,
+    signed_magnitude<int>,
+    signed_magnitude<long>,
+    signed_magnitude<long long>,
+    signed_magnitude<__INTMAX_TYPE__>,
+    signed_magnitude<__PTRDIFF_TYPE__>,
+    signed_magnitude<__PTRDIFF_TYPE__>,
 };
 constexpr magnitude_reader unsigned_readers[] = {
     unsigned_value<unsigned>,      unsigned_value<unsigned>,           unsigned_value<unsigned>,

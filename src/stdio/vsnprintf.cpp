@@ -16,8 +16,8 @@ extern "C" int vsnprintf(char* buffer, size_t size, const char* format, va_list 
   using velk::stdio::formatted_text;
   char scratch[stack_scratch_size];
   const formatted_text formatted(scratch, sizeof scratch, format, args);
-  const bool fits = formatted.result() == formatted_text::outcome::made &&
-                    static_cast<velk::size_t>(formatted.length()) < size;
+  const bool fits =
+      formatted.result() == formatted_text::outcome::made && static_cast<velk::size_t>(formatted.length()) < size;
   if (!fits) VELK_ASSERT_STOP("stdio", "len < size");
   memcpy(buffer, formatted.text(), static_cast<velk::size_t>(formatted.length()) + 1);
   return formatted.length();
