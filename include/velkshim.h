@@ -21,6 +21,8 @@ extern "C" {
 
 #if defined(_WIN32) && !defined(VELKSHIM_BUILDING)
 #define VELKSHIM_API __declspec(dllimport)
+#elif defined(VELKSHIM_BUILDING) && !defined(_WIN32)
+#define VELKSHIM_API __attribute__((visibility("default")))
 #else
 #define VELKSHIM_API
 #endif

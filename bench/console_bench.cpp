@@ -1,0 +1,70 @@
+// vsnprintf of the module beside the host's, for a few everyday formats. The
+// module walks the format once to bound the text, formats it into scratch
+// space and copies it; the host formats once.
+#include <benchmark/benchmark.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "module.h"
+
+namespace {
+
+using Formatter = int (*)(char*, std::size_t, const char*, va_list);
+
+int format_with(Formatter formatter, char* buffer, std::size_t size, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int length = formatter(buffer, size, format, args);
+  va_end(args);
+  return length;
+}
+
+Formatter module_vsnprintf() { return velkshim().vsnprintf; }
+Formatter host_vsnprintf() { return &std::vsnprintf; }
+
+template <Formatter (*Pick)()>
+void integer(benchmark::State& state) {
+  char buffer[64];
+  const Formatter f = Pick();
+  for (auto _ : state) benchmark::DoNotOptimize(format_with(f, buffer, sizeof buffer, "%d", 123456));
+}
+
+template <Formatter (*Pick)()>
+void record(benchmark::State& state) {
+  char buffer[128];
+  const Formatter f = Pick();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        format_with(f, buffer, sizeof buffer, "item %4d of %d: %-12s %8.3f%%", 17, 250, "widget", 6.8));
+  }
+}
+
+template <Formatter (*Pick)()>
+void floating(benchmark::State& state) {
+  char buffer[64];
+  const Formatter f = Pick();
+  for (auto _ : state) benchmark::DoNotOptimize(format_with(f, buffer, sizeof buffer, "%g %e", 0.1 / 3, 12345.678));
+}
+
+template <Formatter (*Pick)()>
+void line_of_text(benchmark::State& state) {
+  char buffer[1024];
+  const char* text =
+      "A line of text of a few hundred characters, as a program might assemble before it writes it to the "
+      "console: names, values and a little punctuation, nothing that needs a conversion of its own, and long "
+      "enough that the module's scratch space comes from the heap rather than the stack.";
+  const Formatter f = Pick();
+  for (auto _ : state) benchmark::DoNotOptimize(format_with(f, buffer, sizeof buffer, "%s\n", text));
+}
+
+BENCHMARK(integer<module_vsnprintf>)->Name("vsnprintf/integer/module");
+BENCHMARK(integer<host_vsnprintf>)->Name("vsnprintf/integer/host");
+BENCHMARK(record<module_vsnprintf>)->Name("vsnprintf/record/module");
+BENCHMARK(record<host_vsnprintf>)->Name("vsnprintf/record/host");
+BENCHMARK(floating<module_vsnprintf>)->Name("vsnprintf/floating/module");
+BENCHMARK(floating<host_vsnprintf>)->Name("vsnprintf/floating/host");
+BENCHMARK(line_of_text<module_vsnprintf>)->Name("vsnprintf/line_of_text/module");
+BENCHMARK(line_of_text<host_vsnprintf>)->Name("vsnprintf/line_of_text/host");
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "assert_stop/assert_stop.h"
+#include "stdio/console.h"
+#include "stdio/formatted_text.h"
+#include "system.h"
+#include "velkshim.h"
+
+namespace {
+
+// Texts whose bound fits here are made on the stack, longer ones on the heap
+// and still written whole.
+constexpr velk::size_t console_text_capacity = 4096 + 900;
+
+}  // namespace
+
+// Every stream is the console here: a stream from fopen cannot be written.
+extern "C" int vfprintf(FILE*, const char* format, va_list args) {
+  using velk::stdio::formatted_text;
+  char area[console_text_capacity];
+  const formatted_text formatted(area, sizeof area, format, args);
+  switch (formatted.result()) {
+    case formatted_text::outcome::made:
+      break;
+    case formatted_text::outcome::refused:
+      return 0;
+    case formatted_text::outcome::unbounded:
+    case formatted_text::outcome::no_memory:
+      VELK_ASSERT_STOP("stdio", "text bounded");
+  }
+  velk::stdio::write_console(formatted.text());
+  return static_cast<int>(strlen(formatted.text()));
+}
