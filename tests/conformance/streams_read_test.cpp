@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"LineLongerThanTheBuffer", "abcdef\n", 4, {"abc", "def", ""}},
                     LinesCase{"CarriageReturnAtTheBufferBoundary", "abc\r\ndef", 4, {"abc", "", "def"}},
                     LinesCase{"CarriageReturnsAnywhere", "\ra\rb\r\r\nc\r", 10, {"ab", "c"}},
+                    LinesCase{"BreaksFarIntoLongLines", "0123456789\rabcdefghijklmn\r\nopqrstuvwxyz0123\n\n", 64,
+                              {"0123456789abcdefghijklmn", "opqrstuvwxyz0123", ""}},
                     LinesCase{"ZeroBytesAreStored", std::string("a\0b\n\0", 5), 10, {std::string("a\0b", 3), std::string(1, '\0')}},
                     LinesCase{"EmptyLines", "\n\n", 5, {"", ""}},
                     LinesCase{"LineThatFillsTheBuffer", "abc\nd", 4, {"abc", "", "d"}},
