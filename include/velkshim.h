@@ -15,6 +15,9 @@ extern "C" {
 
 #if defined(_WIN32) && !defined(VELKSHIM_BUILDING)
 #define VELKSHIM_API __declspec(dllimport)
+#elif !defined(_WIN32) && defined(VELKSHIM_BUILDING)
+/* The module is built with hidden visibility; only the exports are seen. */
+#define VELKSHIM_API __attribute__((visibility("default")))
 #else
 #define VELKSHIM_API
 #endif
