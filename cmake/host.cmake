@@ -18,5 +18,9 @@ target_compile_options(velkshim PRIVATE ${VELK_WARNINGS} ${VELK_MODULE_FLAGS})
 # -Bsymbolic: a call from one export to another binds inside the module, never
 # to the host C library's function of the same name.
 target_link_options(velkshim PRIVATE
-  -Wl,--version-script=${VELK_VERSION_SCRIPT} -Wl,-Bsymbolic -Wl,--no-undefined -Wl,-z,now)
+  -Wl,--version-script=${VELK_VERSION_SCRIPT} -Wl,-Bsymbolic -Wl,-z,now)
+# Sanitizer and coverage runtimes of clang live in the executable, not here.
+if(NOT VELK_SANITIZE AND NOT VELK_BUILD_FUZZ)
+  target_link_options(velkshim PRIVATE -Wl,--no-undefined)
+endif()
 set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE C LINK_DEPENDS ${VELK_VERSION_SCRIPT})

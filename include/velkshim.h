@@ -15,8 +15,7 @@ extern "C" {
 
 #if defined(_WIN32) && !defined(VELKSHIM_BUILDING)
 #define VELKSHIM_API __declspec(dllimport)
-#elif !defined(_WIN32) && defined(VELKSHIM_BUILDING)
-/* The module is built with hidden visibility; only the exports are seen. */
+#elif defined(VELKSHIM_BUILDING) && !defined(_WIN32)
 #define VELKSHIM_API __attribute__((visibility("default")))
 #else
 #define VELKSHIM_API

@@ -1,0 +1,65 @@
+// Number conversions on arbitrary input: atof and strtod agree bit for bit and
+// strtod never writes its end pointer; frexp splits exactly; fmod equals the
+// exact ISO C remainder wherever the 32-bit quotient cannot hold.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "module.h"
+
+namespace {
+
+unsigned long long bits(double x) {
+  unsigned long long b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+[[noreturn]] void fail(const char* what, double a, double b) {
+  std::fprintf(stderr, "%s: %a %a\n", what, a, b);
+  __builtin_trap();
+}
+
+void check_text(const std::string& text) {
+  const Velkshim& api = velkshim();
+  char sentinel = 0;
+  char* end = &sentinel;
+  double a = api.atof(text.c_str());
+  double b = api.strtod(text.c_str(), &end);
+  if (bits(a) != bits(b) || end != &sentinel) fail("atof/strtod", a, b);
+}
+
+void check_frexp(double x) {
+  int e = 12345;
+  double m = velkshim().frexp(x, &e);
+  if (!std::isfinite(x) || x == 0) {
+    if (bits(m) != bits(x) || e != 0) fail("frexp special", x, m);
+    return;
+  }
+  if (!(std::fabs(m) >= 0.5 && std::fabs(m) < 1) || std::ldexp(m, e) != x) fail("frexp", x, m);
+}
+
+void check_fmod(double x, double y) {
+  double q = x / y;
+  bool quotient_fits = std::isfinite(q) && std::trunc(q) >= -2147483648.0 && std::trunc(q) <= 2147483647.0;
+  if (quotient_fits && std::isfinite(x) && std::isfinite(y) && y != 0) return;  // the 32-bit rule applies
+  double ours = velkshim().fmod(x, y);
+  double exact = std::fmod(x, y);
+  if (std::isnan(exact) ? !std::isnan(ours) : bits(ours) != bits(exact)) fail("fmod", x, y);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  double x = in.ConsumeFloatingPoint<double>();
+  double y = in.ConsumeFloatingPoint<double>();
+  check_frexp(x);
+  check_fmod(x, y);
+  std::string text = in.ConsumeRemainingBytesAsString();
+  check_text(text.c_str());
+  return 0;
+}
