@@ -76,7 +76,7 @@ char* write_suppressed(const directive& d, char* out) {
     default:
       *out++ = '%';
       *out++ = '*';
-      for (const char* p = d.spec; p != d.end; ++p) *out++ = *p;
+      for (const char* p = d.body; p != d.end; ++p) *out++ = *p;
       break;
   }
   *out++ = '%';

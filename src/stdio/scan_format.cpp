@@ -46,21 +46,21 @@ directive conversion(const char* begin) {
   while (is_digit(*digits)) ++digits;
   if (digits != p && *digits == '$') p = digits + 1;
   if (*p == '*') ++p;
-  const char* spec = p;
+  const char* body = p;
   while (holds("'I", *p)) ++p;
   while (is_digit(*p)) ++p;
   while (holds("hlLqjztm", *p)) ++p;
-  if (*p == 0) return {begin, p, spec, directive_kind::invalid};
+  if (*p == 0) return {begin, p, body, directive_kind::invalid};
   directive_kind kind = kind_of(*p++);
   if (kind == directive_kind::set) {
     const char* end = past_set(p);
     if (end == nullptr) {
       while (*p != 0) ++p;
-      return {begin, p, spec, directive_kind::invalid};
+      return {begin, p, body, directive_kind::invalid};
     }
     p = end;
   }
-  return {begin, p, spec, kind};
+  return {begin, p, body, kind};
 }
 
 }  // namespace

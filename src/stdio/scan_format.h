@@ -19,7 +19,7 @@ enum class directive_kind : unsigned char {
 struct directive {
   const char* begin;  // the directive's first character
   const char* end;    // one past its last
-  const char* spec;   // conversions: past '%', any "N$" and any '*'
+  const char* body;   // conversions: past '%', any "N$" and any '*'
   directive_kind kind;
 };
 
