@@ -1,0 +1,153 @@
+// File streams beside the host C library, on the same files in the same run:
+// fscanf "%d" over files of one and ten million integers (the time should
+// grow tenfold, not a hundredfold) and fgets over a 64 MiB text.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "module.h"
+
+namespace {
+
+constexpr int kLineBuffer = 256;
+
+// The data files, written once per process into a temporary folder of its
+// own and removed when the process ends.
+class DataFiles {
+ public:
+  static DataFiles& get() {
+    static DataFiles files;
+    return files;
+  }
+
+  ~DataFiles() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  const std::string& integers(std::int64_t count) {
+    auto found = integers_.find(count);
+    if (found != integers_.end()) return found->second;
+    std::string path = (folder_ / ("integers-" + std::to_string(count))).string();
+    std::ofstream out(path, std::ios::binary);
+    std::uint32_t state = 12345;
+    std::string chunk;
+    for (std::int64_t i = 0; i < count; ++i) {
+      state = state * 1103515245u + 12345u;
+      chunk += std::to_string(static_cast<int>(state >> 8) % 2000001 - 1000000);
+      chunk += (i % 10 == 9) ? '\n' : ' ';
+      if (chunk.size() > (1 << 20)) {
+        out << chunk;
+        chunk.clear();
+      }
+    }
+    out << chunk;
+    return integers_.emplace(count, path).first->second;
+  }
+
+  // Lines of 0 to 119 characters, every seventh ended by a carriage return
+  // and a line feed, the rest by a line feed.
+  const std::string& text() {
+    if (!text_.empty()) return text_;
+    text_ = (folder_ / "text").string();
+    std::ofstream out(text_, std::ios::binary);
+    std::uint32_t state = 678;
+    std::string chunk;
+    std::size_t written = 0;
+    for (int line = 0; written < (64u << 20); ++line) {
+      state = state * 1103515245u + 12345u;
+      chunk.append((state >> 16) % 120, static_cast<char>('a' + line % 26));
+      chunk += line % 7 == 0 ? "\r\n" : "\n";
+      if (chunk.size() > (1 << 20)) {
+        written += chunk.size();
+        out << chunk;
+        chunk.clear();
+      }
+    }
+    out << chunk;
+    return text_;
+  }
+
+ private:
+  DataFiles()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("velkshim-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+    std::filesystem::create_directories(folder_);
+  }
+
+  std::filesystem::path folder_;
+  std::map<std::int64_t, std::string> integers_;
+  std::string text_;
+};
+
+void BM_ModuleFscanfIntegers(benchmark::State& state) {
+  const Velkshim& api = velkshim();
+  const std::string& path = DataFiles::get().integers(state.range(0));
+  for (auto _ : state) {
+    VelkFile* stream = api.fopen(path.c_str(), "r");
+    std::int64_t count = 0, sum = 0;
+    for (int value = 0; api.fscanf(stream, "%d", &value) == 1; ++count) sum += value;
+    api.fclose(stream);
+    benchmark::DoNotOptimize(sum);
+    if (count != state.range(0)) state.SkipWithError("wrong count of integers");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_HostFscanfIntegers(benchmark::State& state) {
+  const std::string& path = DataFiles::get().integers(state.range(0));
+  for (auto _ : state) {
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    std::int64_t count = 0, sum = 0;
+    for (int value = 0; std::fscanf(stream, "%d", &value) == 1; ++count) sum += value;
+    std::fclose(stream);
+    benchmark::DoNotOptimize(sum);
+    if (count != state.range(0)) state.SkipWithError("wrong count of integers");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ModuleFgets(benchmark::State& state) {
+  const Velkshim& api = velkshim();
+  const std::string& path = DataFiles::get().text();
+  char line[kLineBuffer];
+  for (auto _ : state) {
+    VelkFile* stream = api.fopen(path.c_str(), "r");
+    std::int64_t lines = 0;
+    while (api.feof(stream) == 0) {
+      api.fgets(line, kLineBuffer, stream);
+      ++lines;
+    }
+    api.fclose(stream);
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+
+void BM_HostFgets(benchmark::State& state) {
+  const std::string& path = DataFiles::get().text();
+  char line[kLineBuffer];
+  for (auto _ : state) {
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    std::int64_t lines = 0;
+    while (std::fgets(line, kLineBuffer, stream) != nullptr) ++lines;
+    std::fclose(stream);
+    benchmark::DoNotOptimize(lines);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+
+BENCHMARK(BM_ModuleFscanfIntegers)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostFscanfIntegers)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModuleFscanfIntegers)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostFscanfIntegers)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModuleFgets)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostFgets)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

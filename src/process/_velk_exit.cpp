@@ -1,0 +1,3 @@
+#include "process/program_end.h"
+
+extern "C" void _velk_exit(int status) { velk::end_program(status); }

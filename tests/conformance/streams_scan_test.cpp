@@ -1,0 +1,198 @@
+// Formatted reads: each row runs through the module and through this
+// program's own C library on the same file, and the two must agree on the
+// result, every value and the next byte read.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "module_stream.h"
+
+namespace {
+
+using velk_test::FixtureFile;
+using velk_test::ModuleStream;
+
+// Where the values of a row go; the format names which arguments it takes.
+enum class Args { ints, doubles, words, int_word };
+
+struct Values {
+  int ints[3];
+  double doubles[2];
+  char words[2][64];
+
+  Values() { std::memset(this, 0x5a, sizeof *this); }
+};
+
+struct Outcome {
+  int result;
+  Values values;
+  int next;
+};
+
+template <class Scan>
+int call(Scan scan, Args args, const char* format, Values& v) {
+  switch (args) {
+    case Args::ints:
+      return scan(format, &v.ints[0], &v.ints[1], &v.ints[2]);
+    case Args::doubles:
+      return scan(format, &v.doubles[0], &v.doubles[1]);
+    case Args::words:
+      return scan(format, v.words[0], v.words[1]);
+    case Args::int_word:
+      return scan(format, &v.ints[0], v.words[0], &v.ints[1]);
+  }
+  return -99;
+}
+
+Outcome through_module(const std::string& input, Args args, const char* format) {
+  const Velkshim& api = velkshim();
+  ModuleStream stream(input);
+  Outcome out{-99, {}, -99};
+  if (stream.get() == nullptr) return out;
+  out.result = call([&](const char* f, auto... a) { return api.fscanf(stream.get(), f, a...); }, args, format, out.values);
+  out.next = api.fgetc(stream.get());
+  return out;
+}
+
+Outcome through_host(const std::string& input, Args args, const char* format) {
+  FixtureFile file(input);
+  Outcome out{-99, {}, -99};
+  std::FILE* stream = std::fopen(file.path(), "rb");
+  if (stream == nullptr) return out;
+  out.result = call([&](const char* f, auto... a) { return std::fscanf(stream, f, a...); }, args, format, out.values);
+  out.next = std::fgetc(stream);
+  std::fclose(stream);
+  return out;
+}
+
+void expect_same_values(const Values& ours, const Values& theirs) {
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ours.ints[i], theirs.ints[i]) << "int " << i;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(0, std::memcmp(&ours.doubles[i], &theirs.doubles[i], sizeof(double))) << "double " << i;
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(std::string(ours.words[i], sizeof ours.words[i]), std::string(theirs.words[i], sizeof theirs.words[i]))
+        << "word " << i;
+}
+
+struct ScanCase {
+  const char* format;
+  std::string input;
+  Args args;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* out) {
+  *out << '"' << c.format << "\" over " << testing::PrintToString(c.input.substr(0, 40));
+}
+
+class ScanLikeTheHost : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(ScanLikeTheHost, SameResultValuesAndNextByte) {
+  const ScanCase& c = GetParam();
+  Outcome ours = through_module(c.input, c.args, c.format);
+  Outcome theirs = through_host(c.input, c.args, c.format);
+  EXPECT_EQ(ours.result, theirs.result);
+  expect_same_values(ours.values, theirs.values);
+  EXPECT_EQ(ours.next, theirs.next);
+}
+
+std::string many_numbers_format() {
+  std::string format;
+  for (int i = 0; i < 20; ++i) format += "%*d";
+  return format + "%d%n";
+}
+
+std::string numbers_from_one(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += std::to_string(i) + ' ';
+  return text;
+}
+
+const std::string kManyNumbersFormat = many_numbers_format();
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ScanLikeTheHost,
+    testing::Values(
+        // Numbers and the white space around them.
+        ScanCase{"%d", "12 34", Args::ints}, ScanCase{"%d%d", "12 34", Args::ints},
+        ScanCase{"%d %d", "12\n\n 34x", Args::ints}, ScanCase{"%d,%d", "7,8,9", Args::ints},
+        ScanCase{"%d", "-12 ", Args::ints}, ScanCase{"%d", "+7", Args::ints},
+        ScanCase{"%2d%d", "12345", Args::ints}, ScanCase{"%*d %d", "1 2", Args::ints},
+        ScanCase{"%x %i %o", "ff 0x1A 17 9", Args::ints}, ScanCase{"%u", "42", Args::ints},
+        ScanCase{"%x", "0xg", Args::ints}, ScanCase{"%d%n", "123 4", Args::ints},
+        ScanCase{"%d", std::string("12\0" "3", 4), Args::ints},
+        ScanCase{"%lf", "2.5e3 x", Args::doubles}, ScanCase{"%lf %lf", "-1.5 .25", Args::doubles},
+        ScanCase{"%lf", "1ex", Args::doubles}, ScanCase{"%lf", "1e+x", Args::doubles},
+        ScanCase{"%lf", "100ergs", Args::doubles}, ScanCase{"%lf", "infx", Args::doubles},
+        ScanCase{"%lf", "nan(abc x", Args::doubles}, ScanCase{"%lf", "0x1p3 ", Args::doubles},
+        // Failures: the position stays after the directives that matched and
+        // the white space a failing conversion skipped.
+        ScanCase{"%d", "", Args::ints}, ScanCase{"%d", "   ", Args::ints}, ScanCase{"%d", "  x", Args::ints},
+        ScanCase{"%d %d", "1 x", Args::ints}, ScanCase{"x%d", "y5", Args::ints},
+        ScanCase{" x%d", "  y5", Args::ints}, ScanCase{"abc%d", "abx", Args::ints},
+        ScanCase{"%%%d", "%5", Args::ints}, ScanCase{"%d%%", "5 x", Args::ints},
+        ScanCase{"%s", "   ", Args::words}, ScanCase{"%[a-z]", "1", Args::words},
+        // Strings, characters and sets.
+        ScanCase{"%63s%63s", "hello world", Args::words}, ScanCase{"%3s", "abcdef", Args::words},
+        ScanCase{"%c", " a", Args::words}, ScanCase{" %c", "  a", Args::words}, ScanCase{"%5c", "abc", Args::words},
+        ScanCase{"%[a-z]", "abc1", Args::words}, ScanCase{"%[^,],%63s", "key,42", Args::words},
+        ScanCase{"%[]a]", "]a]b", Args::words}, ScanCase{"%[^]]", "ab]c", Args::words},
+        ScanCase{"%d%63s", "12abc", Args::int_word}, ScanCase{"%d %63[^\n]%n", "5 rest of line\nnext", Args::int_word},
+        // Items and formats larger than the first window and the first pass.
+        ScanCase{"%d", std::string(100, ' ') + "12345 6", Args::ints},
+        ScanCase{"%d", std::string(60, ' ') + "123456789 ", Args::ints},
+        ScanCase{"%*s%n", std::string(5000, 'w') + " z", Args::ints},
+        ScanCase{"%*[^\n]%n", std::string(3000, 'q') + "\nx", Args::ints},
+        ScanCase{"%lf", std::string(2000, '1') + ".5 ", Args::doubles},
+        ScanCase{"%lf", std::string(60, ' ') + "infinity x", Args::doubles},
+        ScanCase{kManyNumbersFormat.c_str(), numbers_from_one(30), Args::ints},
+        ScanCase{kManyNumbersFormat.c_str(), numbers_from_one(18) + " x", Args::ints}));
+
+TEST(Scan, TakesOneNumberAtATime) {
+  const Velkshim& api = velkshim();
+  ModuleStream stream("12 34");
+  ASSERT_NE(stream.get(), nullptr);
+  int value = 0;
+  EXPECT_EQ(api.fscanf(stream.get(), "%d", &value), 1);
+  EXPECT_EQ(value, 12);
+  EXPECT_EQ(api.fscanf(stream.get(), "%d", &value), 1);
+  EXPECT_EQ(value, 34);
+  EXPECT_EQ(api.feof(stream.get()), 1);
+  EXPECT_EQ(api.fscanf(stream.get(), "%d", &value), -1);
+}
+
+// Where the host's scanner, reading a stream, keeps part of an item it then
+// rejects, the module stands before the item: the system scanner works on
+// text and reports no partial item. Zero bytes end the text the scanner sees.
+struct PinnedCase {
+  const char* format;
+  std::string input;
+  int result;
+  int next;
+};
+
+void PrintTo(const PinnedCase& c, std::ostream* out) {
+  *out << '"' << c.format << "\" over " << testing::PrintToString(c.input);
+}
+
+class ScanUnlikeTheHost : public testing::TestWithParam<PinnedCase> {};
+
+TEST_P(ScanUnlikeTheHost, StandsBeforeARejectedItem) {
+  const PinnedCase& c = GetParam();
+  Outcome ours = through_module(c.input, Args::words, c.format);
+  EXPECT_EQ(ours.result, c.result);
+  EXPECT_EQ(ours.next, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ScanUnlikeTheHost,
+                         testing::Values(PinnedCase{"%d", "-x", 0, '-'}, PinnedCase{"%d", "  +x", 0, '+'},
+                                         PinnedCase{"%lf", "-.x", 0, '-'}, PinnedCase{"%lf", "inx", 0, 'i'},
+                                         PinnedCase{"%p", "(nix", 0, '('},
+                                         PinnedCase{"%63s", std::string("ab\0cd", 5), 1, 0}));
+
+TEST(Scan, AWordStopsAtAZeroByte) {
+  Outcome ours = through_module(std::string("ab\0cd", 5), Args::words, "%63s");
+  EXPECT_STREQ(ours.values.words[0], "ab");
+}
+
+}  // namespace
