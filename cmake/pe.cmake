@@ -43,33 +43,17 @@ endfunction()
 velk_system_library(velkapi VELKAPI)
 velk_system_library(velklibc VELKLIBC)
 
-# The export directory: ordinals 1 to 32 in byte-wise order of the names.
-# Each export is defined in src/<family>/<name>.cpp; one whose source is not
-# there yet keeps its ordinal free, so that the image links (and its checks
-# name what is missing).
+# The export directory: ordinals 1 to 32 in byte-wise order of the names. An
+# export without a definition is a link error.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/exports.list)
 set(VELK_SORTED_EXPORTS ${VELK_EXPORTS})
 list(SORT VELK_SORTED_EXPORTS COMPARE STRING)
-set(VELK_MODULE_SOURCE_NAMES "")
-foreach(source IN LISTS VELK_MODULE_SOURCES)
-  get_filename_component(stem ${source} NAME_WE)
-  list(APPEND VELK_MODULE_SOURCE_NAMES ${stem})
-endforeach()
 set(VELK_DEF_TEXT "LIBRARY \"VELKSHIM.DLL\"\nEXPORTS\n")
-set(VELK_EXPORTS_WITHOUT_SOURCE "")
 set(ordinal 0)
 foreach(name IN LISTS VELK_SORTED_EXPORTS)
   math(EXPR ordinal "${ordinal} + 1")
-  if(name IN_LIST VELK_MODULE_SOURCE_NAMES)
-    string(APPEND VELK_DEF_TEXT "  ${name} @${ordinal}\n")
-  else()
-    list(APPEND VELK_EXPORTS_WITHOUT_SOURCE ${name})
-  endif()
+  string(APPEND VELK_DEF_TEXT "  ${name} @${ordinal}\n")
 endforeach()
-if(VELK_EXPORTS_WITHOUT_SOURCE)
-  list(JOIN VELK_EXPORTS_WITHOUT_SOURCE " " missing)
-  message(STATUS "VELKSHIM.DLL: exports without a source file yet: ${missing}")
-endif()
 set(VELK_DEF_FILE ${CMAKE_BINARY_DIR}/velkshim.def)
 file(GENERATE OUTPUT ${VELK_DEF_FILE} CONTENT "${VELK_DEF_TEXT}")
 
