@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the module for the Linux host and runs the example program on the
-# shipped sample: the typical road of a program through the module.
+# Builds everything of the Linux host build (the module, its tests, the
+# benchmarks, the example) and runs the example program on the shipped
+# sample: the typical road of a program through the module.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset host >/dev/null
-cmake --build --preset host -j "$jobs" --target velkshim summary
+cmake --build --preset host -j "$jobs" >/dev/null
 echo "exports of $(ls build/host/libvelkshim.so):"
 nm -D --defined-only --format=just-symbols build/host/libvelkshim.so | tr '\n' ' '
 echo
