@@ -32,7 +32,12 @@ else()
 
   # Matters of the host build only: the Linux loader and the ELF symbol table.
   file(GLOB VELK_HOST_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host/*.cpp)
-  add_executable(velkshim_host_tests ${VELK_HOST_TEST_SOURCES} $<TARGET_OBJECTS:velk_linux_binding>)
+  # The public header must compile alone in a freestanding C unit too.
+  add_library(velk_public_header_c OBJECT ${CMAKE_SOURCE_DIR}/tests/host/public_header_check.c)
+  target_include_directories(velk_public_header_c PRIVATE ${CMAKE_SOURCE_DIR}/include)
+  target_compile_options(velk_public_header_c PRIVATE -std=c11 -ffreestanding -Wall -Wextra -Wpedantic -Werror)
+  add_executable(velkshim_host_tests ${VELK_HOST_TEST_SOURCES}
+    $<TARGET_OBJECTS:velk_linux_binding> $<TARGET_OBJECTS:velk_public_header_c>)
   target_include_directories(velkshim_host_tests PRIVATE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/include)
   target_link_libraries(velkshim_host_tests PRIVATE velk_test_support)
   target_compile_options(velkshim_host_tests PRIVATE ${VELK_WARNINGS})
