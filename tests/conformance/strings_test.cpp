@@ -44,6 +44,25 @@ INSTANTIATE_TEST_SUITE_P(
                     StrchrCase{"terminator_in_high_bits", "abc", 0x100, -1}),
     [](const testing::TestParamInfo<StrchrCase>& test) { return std::string(test.param.name); });
 
+// The search walks a word at a time once aligned: every start alignment,
+// every place of the match and of the terminator, with high bytes about.
+TEST(StrchrWords, AgreesWithAByteSearchAtEveryAlignmentAndPlace) {
+  const Velkshim& api = velkshim();
+  alignas(16) char block[96];
+  for (int start = 0; start < 16; ++start) {
+    for (int length = 0; length < 40; ++length) {
+      std::memset(block, '\x80', sizeof block);
+      char* text = block + start;
+      for (int i = 0; i < length; ++i) text[i] = static_cast<char>(i % 2 ? '\xE9' : 'a' + i % 7);
+      text[length] = '\0';
+      for (int wanted : {int{'a'}, int{'g'}, 0xE9, -23, 0x80, 0}) {
+        const char* expected = wanted == 0 ? nullptr : std::strchr(text, static_cast<char>(wanted));
+        ASSERT_EQ(api.strchr(text, wanted), expected) << "start " << start << " length " << length << " c " << wanted;
+      }
+    }
+  }
+}
+
 struct StrncatCase {
   const char* name;
   const char* destination;
