@@ -19,6 +19,9 @@ target_compile_options(velkshim PRIVATE ${VELK_WARNINGS} ${VELK_MODULE_FLAGS})
 # to the host C library's function of the same name.
 target_link_options(velkshim PRIVATE
   -Wl,--version-script=${VELK_VERSION_SCRIPT} -Wl,-Bsymbolic -Wl,-z,now)
+# No start files: the library has no initialisation or termination code at
+# all, so loading it runs none of its code.
+target_link_options(velkshim PRIVATE -nostartfiles)
 # Sanitizer and coverage runtimes of clang live in the executable, not here.
 if(NOT VELK_SANITIZE AND NOT VELK_BUILD_FUZZ)
   target_link_options(velkshim PRIVATE -Wl,--no-undefined)
