@@ -10,15 +10,8 @@
 
 namespace {
 
-using Formatter = int (*)(char*, std::size_t, const char*, va_list);
-
-int format_with(Formatter formatter, char* buffer, std::size_t size, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  int length = formatter(buffer, size, format, args);
-  va_end(args);
-  return length;
-}
+using velk_test::Formatter;
+using velk_test::format_with;
 
 Formatter module_vsnprintf() { return velkshim().vsnprintf; }
 Formatter host_vsnprintf() { return &std::vsnprintf; }

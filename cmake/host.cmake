@@ -10,11 +10,7 @@ set(VELK_VERSION_SCRIPT ${CMAKE_BINARY_DIR}/velkshim.map)
 file(WRITE ${VELK_VERSION_SCRIPT} "{\n  global:\n    ${VELK_EXPORT_LINES};\n  local: *;\n};\n")
 
 add_library(velkshim SHARED ${VELK_MODULE_SOURCES} $<TARGET_OBJECTS:velk_linux_binding>)
-target_include_directories(velkshim
-  PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
-  PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
-target_compile_definitions(velkshim PRIVATE VELKSHIM_BUILDING)
-target_compile_options(velkshim PRIVATE ${VELK_WARNINGS} ${VELK_MODULE_FLAGS})
+velk_module_settings(velkshim)
 # -Bsymbolic: a call from one export to another binds inside the module, never
 # to the host C library's function of the same name.
 target_link_options(velkshim PRIVATE

@@ -62,11 +62,7 @@ file(GENERATE OUTPUT ${VELK_DEF_FILE} CONTENT "${VELK_DEF_TEXT}")
 # probes).
 add_library(velkshim SHARED ${VELK_MODULE_SOURCES} ${VELK_DEF_FILE})
 velk_pe_dll(velkshim VELKSHIM)
-target_include_directories(velkshim
-  PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/include>
-  PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/platform)
-target_compile_definitions(velkshim PRIVATE VELKSHIM_BUILDING)
-target_compile_options(velkshim PRIVATE ${VELK_WARNINGS} ${VELK_MODULE_FLAGS})
+velk_module_settings(velkshim)
 # --exclude-all-symbols: only the definition file exports; without it the
 # linker exports every global symbol when that file lists none.
 target_link_options(velkshim PRIVATE

@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "velkapi_services.h"
+#include "whole_file_image.h"
 
 extern "C" {
 
@@ -51,56 +51,12 @@ int velkapi_std_printf(const char* format, ...) {
 
 namespace {
 
-// The image's size must fit the record's 32-bit `size` word.
-constexpr std::uint64_t kMaxImage = 0xFFFFFFFFu;
-constexpr std::uint64_t kFirstChunk = 64 * 1024;
-constexpr DWORD kMaxRead = 1u << 30;
-
 struct Handle {
   HANDLE value;
   ~Handle() {
     if (value != INVALID_HANDLE_VALUE) CloseHandle(value);
   }
 };
-
-// Reads until end of file into a heap block, growing it as needed. Returns
-// false on a read error, on failed allocation, or when the data would pass
-// kMaxImage; the block is then freed.
-bool read_all(HANDLE file, std::uint64_t size_hint, unsigned char** out, std::uint64_t* out_size) {
-  std::uint64_t capacity = size_hint > 0 ? size_hint + 1 : kFirstChunk;
-  if (capacity > kMaxImage + 1) capacity = kMaxImage + 1;
-  if (capacity > SIZE_MAX) return false;
-  auto* block = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(capacity)));
-  if (block == nullptr) return false;
-  std::uint64_t used = 0;
-  for (;;) {
-    if (used == capacity) {
-      if (capacity > kMaxImage) break;  // one byte past the limit was read
-      std::uint64_t grown = capacity * 2;
-      if (grown > kMaxImage + 1) grown = kMaxImage + 1;
-      if (grown > SIZE_MAX) break;
-      auto* larger = static_cast<unsigned char*>(std::realloc(block, static_cast<std::size_t>(grown)));
-      if (larger == nullptr) break;
-      block = larger;
-      capacity = grown;
-    }
-    std::uint64_t want = capacity - used;
-    DWORD ask = want > kMaxRead ? kMaxRead : static_cast<DWORD>(want);
-    DWORD got = 0;
-    if (!ReadFile(file, block + used, ask, &got, nullptr)) {
-      if (GetLastError() == ERROR_BROKEN_PIPE) got = 0;  // a pipe's writer has closed: end of data
-      else break;
-    }
-    if (got == 0) {
-      *out = block;
-      *out_size = used;
-      return true;
-    }
-    used += got;
-  }
-  std::free(block);
-  return false;
-}
 
 }  // namespace
 
@@ -118,31 +74,19 @@ velkapi_cmemoryinfo* velkapi_call_file_read_data(const char* path, int /*flags*/
     if (!GetFileInformationByHandle(file.value, &facts)) return nullptr;
     if (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return nullptr;
     std::uint64_t size = (static_cast<std::uint64_t>(facts.nFileSizeHigh) << 32) | facts.nFileSizeLow;
-    if (size > kMaxImage) return nullptr;
+    if (size > velk_platform::kMaxImage) return nullptr;
     hint = size;
   }
-  auto* info = static_cast<velkapi_cmemoryinfo*>(std::malloc(sizeof(velkapi_cmemoryinfo)));
-  if (info == nullptr) return nullptr;
-  unsigned char* data = nullptr;
-  std::uint64_t size = 0;
-  if (!read_all(file.value, hint, &data, &size)) {
-    std::free(info);
-    return nullptr;
-  }
-  info->system_word0 = 0;
-  info->system_word1 = 0;
-  info->size = static_cast<std::uint32_t>(size);
-  info->data = data;
-  return info;
+  return velk_platform::load_image(hint, [&](unsigned char* into, std::uint64_t want) -> long long {
+    DWORD got = 0;
+    if (ReadFile(file.value, into, static_cast<DWORD>(want), &got, nullptr)) return got;
+    return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;  // a pipe's writer has closed: end of data
+  });
 }
 
-void velkapi_cmemoryinfo_dispose(velkapi_cmemoryinfo* info) {
-  if (info == nullptr) return;
-  std::free(const_cast<unsigned char*>(info->data));
-  info->data = nullptr;
-}
+void velkapi_cmemoryinfo_dispose(velkapi_cmemoryinfo* info) { velk_platform::dispose_image(info); }
 
-void velkapi_cmemoryinfo_delete(velkapi_cmemoryinfo* info) { std::free(info); }
+void velkapi_cmemoryinfo_delete(velkapi_cmemoryinfo* info) { velk_platform::delete_image(info); }
 
 std::uint32_t syscall_get_tick(void) { return GetTickCount(); }
 

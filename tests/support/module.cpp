@@ -46,3 +46,11 @@ int Velkshim::snprintf(char* buffer, __SIZE_TYPE__ size, const char* format, ...
   va_end(args);
   return result;
 }
+
+int velk_test::format_with(Formatter formatter, char* buffer, __SIZE_TYPE__ size, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  int length = formatter(buffer, size, format, args);
+  va_end(args);
+  return length;
+}

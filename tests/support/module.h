@@ -25,6 +25,15 @@ struct Velkshim {
 // message if it or any export is missing.
 const Velkshim& velkshim();
 
+namespace velk_test {
+
+// A vsnprintf-shaped formatter, the module's or the host's, and a variadic
+// front end over it, so one call site can run through either.
+using Formatter = int (*)(char*, __SIZE_TYPE__, const char*, va_list);
+int format_with(Formatter formatter, char* buffer, __SIZE_TYPE__ size, const char* format, ...);
+
+}  // namespace velk_test
+
 // Per-platform loader, in module_posix.cpp or module_win32.cpp.
 namespace velk_test {
 void* open_module(std::string* error);
