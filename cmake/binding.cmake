@@ -6,9 +6,9 @@ else()
   set(VELK_TEST_PLATFORM posix)
 endif()
 add_library(velk_module_binding STATIC
-  ${CMAKE_SOURCE_DIR}/tests/support/module.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/module_${VELK_TEST_PLATFORM}.cpp)
-target_include_directories(velk_module_binding PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+  ${PROJECT_SOURCE_DIR}/tests/support/module.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/module_${VELK_TEST_PLATFORM}.cpp)
+target_include_directories(velk_module_binding PUBLIC ${PROJECT_SOURCE_DIR}/tests/support)
 target_link_libraries(velk_module_binding PUBLIC ${CMAKE_DL_LIBS})
 target_compile_options(velk_module_binding PRIVATE ${VELK_WARNINGS})
 if(NOT WIN32)

@@ -14,10 +14,10 @@ add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict>)
 set(CMAKE_C_STANDARD_LIBRARIES "")
 set(CMAKE_CXX_STANDARD_LIBRARIES "")
 
-set(VELK_PE_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(VELK_PE_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${VELK_PE_BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${VELK_PE_BIN_DIR})
-set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Programs carry their C++ runtime, libgcc and thread library inside; the one
 # DLL they need besides ours is the Windows C runtime.
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -static")
@@ -33,9 +33,9 @@ endfunction()
 # The system's two libraries, stood in for over the Windows C runtime.
 function(velk_system_library target name)
   add_library(${target} SHARED
-    ${CMAKE_SOURCE_DIR}/platform/win32/${target}.cpp ${CMAKE_SOURCE_DIR}/platform/win32/${target}.def)
+    ${PROJECT_SOURCE_DIR}/platform/win32/${target}.cpp ${PROJECT_SOURCE_DIR}/platform/win32/${target}.def)
   velk_pe_dll(${target} ${name})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/platform)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform)
   target_compile_options(${target} PRIVATE ${VELK_WARNINGS} -fno-exceptions -fno-rtti)
   target_link_options(${target} PRIVATE -static-libgcc)
   target_link_libraries(${target} PRIVATE msvcrt kernel32)
@@ -45,7 +45,7 @@ velk_system_library(velklibc VELKLIBC)
 
 # The export directory: ordinals 1 to 32 in byte-wise order of the names. An
 # export without a definition is a link error.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/exports.list)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/exports.list)
 set(VELK_SORTED_EXPORTS ${VELK_EXPORTS})
 list(SORT VELK_SORTED_EXPORTS COMPARE STRING)
 set(VELK_DEF_TEXT "LIBRARY \"VELKSHIM.DLL\"\nEXPORTS\n")
@@ -54,7 +54,7 @@ foreach(name IN LISTS VELK_SORTED_EXPORTS)
   math(EXPR ordinal "${ordinal} + 1")
   string(APPEND VELK_DEF_TEXT "  ${name} @${ordinal}\n")
 endforeach()
-set(VELK_DEF_FILE ${CMAKE_BINARY_DIR}/velkshim.def)
+set(VELK_DEF_FILE ${PROJECT_BINARY_DIR}/velkshim.def)
 file(GENERATE OUTPUT ${VELK_DEF_FILE} CONTENT "${VELK_DEF_TEXT}")
 
 # No entry point, no C runtime, no start-up code: loading the image runs none
@@ -67,16 +67,21 @@ velk_module_settings(velkshim)
 # linker exports every global symbol when that file lists none.
 target_link_options(velkshim PRIVATE
   -nostdlib -nostartfiles -Wl,--entry=0 -Wl,--no-undefined -Wl,--exclude-all-symbols)
-target_link_libraries(velkshim PRIVATE velkapi velklibc gcc)
+# The stand-ins' import libraries by file, not by target: the installed
+# package must not ask programs for the stand-in targets.
+target_link_libraries(velkshim PRIVATE $<TARGET_LINKER_FILE:velkapi> $<TARGET_LINKER_FILE:velklibc> gcc)
+add_dependencies(velkshim velkapi velklibc)
 # Linked by the C++ driver, whose -nostdlib leaves out every library; the C
 # driver would have CMake add the C++ runtime libraries to the line.
 set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE CXX)
+# The image version in the optional header: major.minor of the release.
+set_target_properties(velkshim PROPERTIES VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 
 # The example program as a program of the system: no C runtime, its own
 # entry point, imports from VELKSHIM.DLL only (and VELKAPI.DLL should the
 # compiler call memcpy).
-set(VELK_PE_EXAMPLE_DIR ${CMAKE_SOURCE_DIR}/examples)
-if(EXISTS ${VELK_PE_EXAMPLE_DIR}/summary.cpp)
+set(VELK_PE_EXAMPLE_DIR ${PROJECT_SOURCE_DIR}/examples)
+if(VELK_BUILD_EXAMPLES AND EXISTS ${VELK_PE_EXAMPLE_DIR}/summary.cpp)
   set(VELK_PE_EXAMPLE_SAMPLE ${VELK_PE_EXAMPLE_DIR}/data/sample.txt)
   add_executable(summary ${VELK_PE_EXAMPLE_DIR}/summary.cpp ${VELK_PE_EXAMPLE_DIR}/main_pe.cpp)
   target_compile_options(summary PRIVATE ${VELK_WARNINGS} -ffreestanding -fno-exceptions -fno-rtti)

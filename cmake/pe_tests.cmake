@@ -1,7 +1,7 @@
 # The PE build's tests run under Wine, in a Wine prefix of the build folder.
 # Every program lies beside VELKSHIM.DLL and the two system stand-ins.
 
-set(VELK_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(VELK_WINE_PREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 # No desktop, no window, no Mono or Gecko installer on the prefix's first use.
 set(VELK_WINE_ENVIRONMENT
   WINEPREFIX=${VELK_WINE_PREFIX} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
@@ -33,14 +33,16 @@ set(VELK_EXPORT_NAMES_TEXT "")
 foreach(name IN LISTS VELK_SORTED_EXPORTS)
   string(APPEND VELK_EXPORT_NAMES_TEXT "\"${name}\", ")
 endforeach()
-file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/generated/velk_export_names.h
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/generated/velk_export_names.h
   CONTENT "// The module's export names in ordinal order, from src/exports.list.\n#pragma once\n#define VELK_EXPORT_NAMES ${VELK_EXPORT_NAMES_TEXT}\n")
-file(GLOB VELK_PE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/pe/*.cpp)
-add_executable(velkshim_pe_tests ${VELK_PE_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/fixture_file.cpp)
+file(GLOB VELK_PE_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/pe/*.cpp)
+add_executable(velkshim_pe_tests ${VELK_PE_TEST_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/fixture_file.cpp)
 target_include_directories(velkshim_pe_tests PRIVATE
-  ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/tests/support)
+  ${PROJECT_BINARY_DIR}/generated ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/tests/support)
 target_link_libraries(velkshim_pe_tests PRIVATE GTest::gtest_main)
 target_compile_options(velkshim_pe_tests PRIVATE ${VELK_WARNINGS})
+target_compile_definitions(velkshim_pe_tests PRIVATE
+  VELK_VERSION_MAJOR=${PROJECT_VERSION_MAJOR} VELK_VERSION_MINOR=${PROJECT_VERSION_MINOR})
 add_dependencies(velkshim_pe_tests velkshim velkapi velklibc)
 if(TARGET summary)
   add_dependencies(velkshim_pe_tests summary)

@@ -7,7 +7,7 @@ endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-add_subdirectory(${VELK_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+add_subdirectory(${VELK_GOOGLETEST_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 include(GoogleTest)
 
 add_library(velk_test_support STATIC
@@ -18,11 +18,11 @@ target_compile_options(velk_test_support PRIVATE ${VELK_WARNINGS})
 
 # The conformance suite: everything a program can observe, run against the
 # host build here and against VELKSHIM.DLL under a PE loader.
-file(GLOB VELK_CONFORMANCE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/conformance/*.cpp)
+file(GLOB VELK_CONFORMANCE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/conformance/*.cpp)
 add_executable(velkshim_conformance ${VELK_CONFORMANCE_SOURCES})
 target_link_libraries(velkshim_conformance PRIVATE velk_test_support)
 target_compile_options(velkshim_conformance PRIVATE ${VELK_WARNINGS})
-target_compile_definitions(velkshim_conformance PRIVATE VELK_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+target_compile_definitions(velkshim_conformance PRIVATE VELK_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
 
 if(WIN32)
   include(cmake/pe_tests.cmake OPTIONAL)
@@ -31,19 +31,19 @@ else()
   gtest_discover_tests(velkshim_conformance DISCOVERY_MODE PRE_TEST PROPERTIES LABELS conformance)
 
   # Matters of the host build only: the Linux loader and the ELF symbol table.
-  file(GLOB VELK_HOST_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/host/*.cpp)
+  file(GLOB VELK_HOST_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/host/*.cpp)
   # The public header must compile alone in a freestanding C unit too.
-  add_library(velk_public_header_c OBJECT ${CMAKE_SOURCE_DIR}/tests/host/public_header_check.c)
-  target_include_directories(velk_public_header_c PRIVATE ${CMAKE_SOURCE_DIR}/include)
+  add_library(velk_public_header_c OBJECT ${PROJECT_SOURCE_DIR}/tests/host/public_header_check.c)
+  target_include_directories(velk_public_header_c PRIVATE ${PROJECT_SOURCE_DIR}/include)
   target_compile_options(velk_public_header_c PRIVATE -std=c11 -ffreestanding -Wall -Wextra -Wpedantic -Werror)
   add_executable(velkshim_host_tests ${VELK_HOST_TEST_SOURCES}
     $<TARGET_OBJECTS:velk_linux_binding> $<TARGET_OBJECTS:velk_public_header_c>)
-  target_include_directories(velkshim_host_tests PRIVATE ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/include)
+  target_include_directories(velkshim_host_tests PRIVATE ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/include)
   target_link_libraries(velkshim_host_tests PRIVATE velk_test_support)
   target_compile_options(velkshim_host_tests PRIVATE ${VELK_WARNINGS})
   target_compile_definitions(velkshim_host_tests PRIVATE
     VELKSHIM_LIBRARY_FILE="$<TARGET_FILE:velkshim>"
-    VELKSHIM_EXPORTS_LIST="${CMAKE_SOURCE_DIR}/src/exports.list"
+    VELKSHIM_EXPORTS_LIST="${PROJECT_SOURCE_DIR}/src/exports.list"
     VELK_SANITIZED=$<BOOL:${VELK_SANITIZE}>)
   add_dependencies(velkshim_host_tests velkshim)
   gtest_discover_tests(velkshim_host_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS host)

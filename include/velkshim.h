@@ -6,6 +6,14 @@
 #ifndef VELKSHIM_H
 #define VELKSHIM_H
 
+/* The release of the module this header belongs to. */
+#define VELKSHIM_VERSION_MAJOR 0
+#define VELKSHIM_VERSION_MINOR 1
+#define VELKSHIM_VERSION_PATCH 0
+#define VELKSHIM_VERSION_STRING "0.1.0"
+/* One number for comparisons in #if: 0.1.0 is 100, 1.2.3 is 10203. */
+#define VELKSHIM_VERSION (VELKSHIM_VERSION_MAJOR * 10000 + VELKSHIM_VERSION_MINOR * 100 + VELKSHIM_VERSION_PATCH)
+
 #include <stdarg.h>
 /* size_t from the compiler itself: a C library's <stddef.h> (mingw-w64's)
  * brings along its own time_t, which this header defines differently. */

@@ -1,12 +1,13 @@
 #!/bin/sh
 # Builds everything and runs every test: the host build, the host build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a
-# fixed number of inputs, and VELKSHIM.DLL under Wine.
+# fixed number of inputs, and VELKSHIM.DLL under Wine; then installs the host
+# and the PE build and builds programs from the installed tree.
 set -eu
 cd "$(dirname "$0")/.."
 
 ./scripts/ensure_packages.sh cmake make g++ googletest libgtest-dev libbenchmark-dev binutils \
-  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386
+  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf
 
 jobs=$(nproc 2>/dev/null || echo 2)
 for preset in host host-sanitize fuzz pe; do
@@ -15,3 +16,7 @@ for preset in host host-sanitize fuzz pe; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# The fresh host and PE builds, installed and used as a program's build does.
+echo "=== install"
+./scripts/install_test.sh

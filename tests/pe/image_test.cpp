@@ -58,6 +58,12 @@ TEST(ModuleImage, IsADllThatRunsNothingAtLoad) {
   }
 }
 
+// The loader and the system's tools read the release from the image version.
+TEST(ModuleImage, CarriesTheReleaseAsImageVersion) {
+  auto image = load("VELKSHIM.DLL");
+  EXPECT_EQ(image.image_version(), (std::pair<std::uint16_t, std::uint16_t>{VELK_VERSION_MAJOR, VELK_VERSION_MINOR}));
+}
+
 TEST(ModuleImage, ExportsTheThirtyTwoNamesWithOrdinalsInNameOrder) {
   auto image = load("VELKSHIM.DLL");
   const std::vector<std::string> expected = {VELK_EXPORT_NAMES};

@@ -56,6 +56,7 @@ std::optional<Image> Image::load(const std::string& path, std::string* error) {
     return std::nullopt;
   }
   image.entry_point_ = image.u32(optional + 16);
+  image.image_version_ = {image.u16(optional + 44), image.u16(optional + 46)};
   std::uint32_t directory_count = image.u32(optional + 92);
   for (std::uint32_t i = 0; i < directory_count && 96 + 8 * (i + 1) <= optional_size; ++i)
     image.directories_.emplace_back(image.u32(optional + 96 + 8 * i), image.u32(optional + 100 + 8 * i));

@@ -34,6 +34,8 @@ class Image {
   std::uint16_t machine() const { return machine_; }
   std::uint16_t characteristics() const { return characteristics_; }
   std::uint32_t entry_point() const { return entry_point_; }
+  // The image version of the optional header as {major, minor}.
+  std::pair<std::uint16_t, std::uint16_t> image_version() const { return image_version_; }
   // Directory `index` of the optional header as {rva, size}; {0, 0} if absent.
   std::pair<std::uint32_t, std::uint32_t> directory(unsigned index) const;
   const std::vector<Section>& sections() const { return sections_; }
@@ -63,6 +65,7 @@ class Image {
   std::uint16_t machine_ = 0;
   std::uint16_t characteristics_ = 0;
   std::uint32_t entry_point_ = 0;
+  std::pair<std::uint16_t, std::uint16_t> image_version_{0, 0};
   std::uint32_t symbol_table_ = 0;
   std::uint32_t symbol_count_ = 0;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> directories_;

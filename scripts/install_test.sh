@@ -1,0 +1,135 @@
+#!/bin/sh
+# Installs the host and the PE build (build/host, build/pe, as made by
+# scripts/test.sh) into one fresh prefix, moves the prefix, and uses it from
+# there as a program's build does: through pkg-config, through
+# find_package(velkshim), and through the kit (tests/kit/run_kit_tests.sh).
+# Then builds the module as a part of another project (add_subdirectory).
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd -P)
+
+for build in host pe; do
+  if [ ! -f "build/$build/CMakeCache.txt" ]; then
+    echo "install test: build/$build is missing; build the presets host and pe first" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+work=$(cd "$work" && pwd -P)
+fail() {
+  echo "install test: $*" >&2
+  exit 1
+}
+step() { echo "--- install test: $*"; }
+
+version=$(sed -n 's/^project(velkshim VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+major=${version%%.*}
+minor=${version#*.}
+minor=${minor%%.*}
+[ -n "$version" ] || fail "no version in CMakeLists.txt"
+
+# Installed, then moved: nothing in the tree may depend on where it was put.
+step "install host and pe"
+staged=$work/staged
+prefix=$work/prefix
+cmake --install build/host --prefix "$staged" >/dev/null
+cmake --install build/pe --prefix "$staged" >/dev/null
+mv "$staged" "$prefix"
+
+step "layout"
+for file in include/velkshim.h \
+  lib/libvelkshim.so "lib/libvelkshim.so.$major" "lib/libvelkshim.so.$version" lib/pkgconfig/velkshim.pc \
+  lib/cmake/velkshim/velkshimConfig.cmake lib/cmake/velkshim/velkshimConfigVersion.cmake \
+  lib/cmake/velkshim/velkshim-host-targets.cmake lib/cmake/velkshim/velkshim-pe-targets.cmake \
+  lib/velkshim/i686/bin/VELKSHIM.DLL lib/velkshim/i686/lib/libvelkshim.dll.a \
+  lib/velkshim/i686/stand-ins/VELKAPI.DLL lib/velkshim/i686/stand-ins/VELKLIBC.DLL share/doc/velkshim/LICENSE; do
+  [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+[ "$(readlink "$prefix/lib/libvelkshim.so")" = "libvelkshim.so.$major" ] || fail "libvelkshim.so links elsewhere"
+[ "$(readlink "$prefix/lib/libvelkshim.so.$major")" = "libvelkshim.so.$version" ] ||
+  fail "libvelkshim.so.$major links elsewhere"
+readelf -d "$prefix/lib/libvelkshim.so.$version" | grep -q "Library soname: \[libvelkshim.so.$major\]" ||
+  fail "SONAME is not libvelkshim.so.$major"
+cmp -s include/velkshim.h "$prefix/include/velkshim.h" || fail "installed velkshim.h differs from include/velkshim.h"
+stray=$(grep -rIl -e "$staged" -e "$root" "$prefix" || true)
+[ -z "$stray" ] || fail "these installed files name the install or source folder: $stray"
+
+printf '2.5\n4\n' >"$work/numbers.txt"
+cat >"$work/expected.txt" <<END
+velkshim $version
+sum 6.5
+rand 17 289 4913 17985
+strchr(s, 0) null
+END
+
+# Runs a built test program on the numbers and compares with what the module
+# prints; the program must load the libvelkshim.so of $2.
+check_program() {
+  LD_LIBRARY_PATH=$2 "$1" "$work/numbers.txt" >"$work/out.txt" || fail "$1 ended with status $?"
+  diff -u "$work/expected.txt" "$work/out.txt" || fail "$1 printed other text"
+  loaded=$(LD_LIBRARY_PATH=$2 ldd "$1" | sed -n 's/.*libvelkshim\.so\.[0-9]* => \([^ ]*\) .*/\1/p')
+  [ "$(realpath "$loaded")" = "$(realpath "$2/libvelkshim.so.$major")" ] || fail "$1 loads libvelkshim from '$loaded'"
+}
+
+step "pkg-config"
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+[ "$(pkg-config --modversion velkshim)" = "$version" ] || fail "pkg-config gives version $(pkg-config --modversion velkshim)"
+[ "$(realpath -m "$(pkg-config --variable=sysincludedir velkshim)")" = "$prefix/lib/velkshim/include" ] ||
+  fail "sysincludedir is $(pkg-config --variable=sysincludedir velkshim)"
+# shellcheck disable=SC2046
+cc -std=c11 -ffreestanding -Wall -Werror $(pkg-config --cflags velkshim) tests/install/program.c \
+  -o "$work/pc_program" $(pkg-config --libs velkshim)
+check_program "$work/pc_program" "$prefix/lib"
+
+step "find_package, host"
+cmake -S tests/install/consumer -B "$work/consumer" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$work/consumer" >/dev/null
+check_program "$work/consumer/consumer" "$prefix/lib"
+
+step "find_package, version requests"
+next_minor=$major.$((minor + 1))
+next_major=$((major + 1)).0
+requests="$version;$major.$minor;$next_minor;$next_major;$major.$minor...$next_major;$next_major...$((major + 2)).0"
+cat >"$work/answers.expected" <<END
+$version found
+$major.$minor found
+$next_minor refused
+$next_major refused
+$major.$minor...$next_major found
+$next_major...$((major + 2)).0 refused
+END
+if [ "$major" = 0 ] && [ "$minor" -gt 0 ]; then
+  # Before 1.0 every minor release may break programs of the one before.
+  requests="$requests;0.$((minor - 1))"
+  echo "0.$((minor - 1)) refused" >>"$work/answers.expected"
+fi
+cmake -S tests/install/version_request -B "$work/versions" -DCMAKE_PREFIX_PATH="$prefix" \
+  "-DVELK_REQUESTS=$requests" >/dev/null
+diff -u "$work/answers.expected" "$work/versions/answers.txt" || fail "the package answers version requests wrongly"
+
+step "find_package, pe"
+cmake -S tests/install/consumer -B "$work/consumer-pe" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-i686.cmake" \
+  -Dvelkshim_DIR="$prefix/lib/cmake/velkshim" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cat >"$work/pe-files.expected" <<END
+implib $prefix/lib/velkshim/i686/lib/libvelkshim.dll.a
+dll $prefix/lib/velkshim/i686/bin/VELKSHIM.DLL
+include $prefix/include
+stand-ins $prefix/lib/velkshim/i686/stand-ins
+END
+diff -u "$work/pe-files.expected" "$work/consumer-pe/velkshim-files.txt" || fail "velkshim::velkshim of the PE build names other files"
+cmake --build "$work/consumer-pe" >/dev/null
+i686-w64-mingw32-objdump -p "$work/consumer-pe/probe.dll" | grep -q "DLL Name: VELKSHIM.DLL" || fail "the PE probe does not import VELKSHIM.DLL"
+
+if [ -f tests/kit/run_kit_tests.sh ]; then
+  step "kit"
+  sh tests/kit/run_kit_tests.sh "$prefix"
+fi
+
+step "add_subdirectory"
+cmake -S tests/install/subproject -B "$work/subproject" -DVELKSHIM_SOURCE_DIR="$root" >/dev/null
+cmake --build "$work/subproject" -j 8 >/dev/null
+check_program "$work/subproject/consumer" "$work/subproject/velkshim"
+
+echo "--- install test: passed"
