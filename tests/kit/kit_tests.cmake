@@ -8,5 +8,5 @@ add_test(NAME kit COMMAND ${VELK_KIT_TEST_SCRIPT} ${VELK_KIT_STAGE})
 set_tests_properties(kit PROPERTIES LABELS kit TIMEOUT 300)
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # The programs run in the build's Wine prefix, made once by its fixture.
-  velk_wine_test(kit WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  velk_wine_test(kit WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endif()

@@ -66,18 +66,29 @@ run_to() { # out-file command...
   { normalise <"$out.raw"; echo "[status $status]"; } >"$out"
 }
 
+# Each program with the output it must print: NAME.out beside it, or the
+# example's expected output and status 0.
 programs="$here/porting/read_lines.c $here/porting/numbers.c $here/porting/format.c
-  $here/porting/program_end.c $here/porting/stop_line.c $here/report/report.c"
+  $here/porting/program_end.c $here/porting/stop_line.c $here/report/report.c $source_dir/examples/summary.c"
+expected_of() {
+  case "$1" in
+    */examples/summary.c)
+      { cat "$source_dir/examples/data/sample.expected"; echo "[status 0]"; } >"$work/summary.expected"
+      echo "$work/summary.expected"
+      ;;
+    *) echo "${1%.c}.out" ;;
+  esac
+}
 for build in pe host; do
   mkdir -p "$work/$build"
-  cp "$here/porting/lines.txt" "$here/report/sales.csv" "$work/$build/"
+  cp "$here/porting/lines.txt" "$here/report/sales.csv" "$source_dir/examples/data/sample.txt" "$work/$build/"
 done
 [ "$have_pe" = 0 ] || cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$work/pe/"
 
 echo "--- programs"
 for source in $programs; do
   name=$(basename "$source" .c)
-  expected="${source%.c}.out"
+  expected=$(expected_of "$source")
   if [ "$have_pe" = 1 ]; then
     if "$cc" -O2 -Wall -Wextra -Werror "$source" -o "$work/pe/$name.exe" 2>"$work/pe/$name.build"; then
       (cd "$work/pe" && run_to "$name.txt" wine "./$name.exe")
@@ -223,11 +234,12 @@ fi
 echo "--- the guide's idioms under the host's own C library"
 if command -v gcc >/dev/null 2>&1; then
   mkdir -p "$work/iso"
-  cp "$here/porting/lines.txt" "$work/iso/"
-  for name in read_lines format; do
-    if gcc -std=c99 -Wall -Wextra -Werror "$here/porting/$name.c" -o "$work/iso/$name"; then
+  cp "$here/porting/lines.txt" "$source_dir/examples/data/sample.txt" "$work/iso/"
+  for source in "$here/porting/read_lines.c" "$here/porting/format.c" "$source_dir/examples/summary.c"; do
+    name=$(basename "$source" .c)
+    if gcc -std=c99 -Wall -Wextra -Werror "$source" -o "$work/iso/$name"; then
       (cd "$work/iso" && run_to "$name.txt" "./$name")
-      if diff -u "$here/porting/$name.out" "$work/iso/$name.txt"; then
+      if diff -u "$(expected_of "$source")" "$work/iso/$name.txt"; then
         pass "$name under ISO C"
       else
         fail "$name under ISO C"
