@@ -170,7 +170,17 @@ for unit in kit_first.c module_first.c; do
     "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/$unit" -o "$work/unit.o" || ok=0
   done
 done
-for unit in kit_first.c contract_first.cpp; do
+# Each export as declared by the kit's headers alone has exactly the type of
+# the suite's table of exports.
+{
+  grep -v stdint "$work/headers"
+  echo '#define VELK_FILE FILE'
+  echo '#define VELK_VA_LIST va_list'
+  echo "#include \"$source_dir/tests/support/velkshim_api.h\""
+  echo '#define VELK_CHECK(name, result, params) static_assert(__is_same(decltype(&::name), result(*) params), #name);'
+  echo 'VELKSHIM_EXPORT_TABLE(VELK_CHECK)'
+} >"$work/export_types.cpp"
+for unit in kit_first.c contract_first.cpp export_types.cpp; do
   VELKSHIM_HOST_CC=${VELKSHIM_HOST_CXX:-g++} "$cc" --host -x c++ -std=c++20 -Wall -Wextra -c "$work/$unit" \
     -o "$work/unit.o" 2>"$work/cxx.err" || { cat "$work/cxx.err"; ok=0; }
 done
