@@ -6,7 +6,9 @@
  *   every argument as optional.
  * - There is no environment: getenv always returns null. Have a default.
  * - Reach the end of main with a return: velkshim-cc refuses a main that
- *   runs off its end, since the program's status would be undefined. */
+ *   runs off its end, since the program's status would be undefined.
+ * - main's result goes to _velk_exit; should an exit hook return there, the
+ *   process ends through the system's exit with the same status. */
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
 
   _velk_set_exit(report_exit);
   printf("check_positive(-1) = %d\n", check_positive(-1));
-  _velk_set_exit(NULL);
-  printf("ending with status %d\n", EXIT_SUCCESS);
-  return EXIT_SUCCESS;
+  /* main's status goes to the hook, which returns: the process still ends,
+   * with that status. */
+  printf("returning 3 with the hook set\n");
+  return 3;
 }
