@@ -69,7 +69,8 @@ run_to() { # out-file command...
 # Each program with the output it must print: NAME.out beside it, or the
 # example's expected output and status 0.
 programs="$here/porting/read_lines.c $here/porting/numbers.c $here/porting/format.c
-  $here/porting/program_end.c $here/porting/stop_line.c $here/report/report.c $source_dir/examples/summary.c"
+  $here/porting/program_end.c $here/porting/stop_line.c $here/report/report.c $source_dir/examples/summary.c
+  $here/support/memory.c"
 expected_of() {
   case "$1" in
     */examples/summary.c)
