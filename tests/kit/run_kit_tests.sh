@@ -17,6 +17,7 @@
 # WINEPREFIX, when set, names the Wine prefix to use; otherwise a fresh one is
 # made in the work folder.
 set -eu
+export LC_ALL=C
 
 [ $# -eq 1 ] || { echo "usage: $0 PREFIX" >&2; exit 2; }
 prefix=$(cd "$1" && pwd)
@@ -120,8 +121,11 @@ done
 echo "--- declarations"
 # Every function the headers declare (not the inline wrappers) is an export
 # of the module, a name of the system's contract, or the support library's.
-contract="malloc free memcpy strlen strcpy strncmp printf exit isdigit vsprintf vsscanf memset memmove memcmp"
-{ cat "$source_dir/src/exports.list"; printf '%s\n' $contract; } | sort >"$work/allowed"
+{
+  cat "$source_dir/src/exports.list"
+  sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
+  printf '%s\n' memset memmove memcmp
+} | sort >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
 #include <ctype.h>
 #include <math.h>
