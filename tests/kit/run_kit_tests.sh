@@ -199,6 +199,7 @@ if [ "$have_pe" = 1 ]; then
     >"$work/declared.c"
   printf 'int fgetpos(void*, void*);\nint main(void) { return fgetpos(0, 0); }\n' >"$work/declared2.c"
   for case in "undeclared fgetpos" "declared strstr" "declared2 fgetpos"; do
+    # shellcheck disable=SC2086
     set -- $case
     if "$cc" "$work/$1.c" -o "$work/$1.exe" 2>"$work/$1.err"; then
       fail "a program calling $2 ($1) was built"
