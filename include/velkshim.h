@@ -18,7 +18,9 @@
 /* size_t from the compiler itself: a C library's <stddef.h> (mingw-w64's)
  * brings along its own time_t, which this header defines differently. */
 #if defined(__GNUC__)
+#if !defined(_SIZE_T) && !defined(_SIZE_T_DEFINED)
 typedef __SIZE_TYPE__ size_t;
+#endif
 #else
 #include <stddef.h>
 #endif
@@ -27,7 +29,9 @@ typedef __SIZE_TYPE__ size_t;
 extern "C" {
 #endif
 
-#if defined(_WIN32) && !defined(VELKSHIM_BUILDING)
+/* The system's standard headers (the kit) define it the same way. */
+#if defined(VELKSHIM_API)
+#elif defined(_WIN32) && !defined(VELKSHIM_BUILDING)
 #define VELKSHIM_API __declspec(dllimport)
 #elif defined(VELKSHIM_BUILDING) && !defined(_WIN32)
 #define VELKSHIM_API __attribute__((visibility("default")))
@@ -35,20 +39,38 @@ extern "C" {
 #define VELKSHIM_API
 #endif
 
+/* Each shared type is defined once, here or by the system's standard
+ * headers, whichever a unit includes first. */
+#ifndef VELKSHIM_FILE_DEFINED
+#define VELKSHIM_FILE_DEFINED
 typedef struct velkshim_stream FILE;
+#endif
 
 /* setjmp keeps nothing in it; the type exists so that programs compile. */
+#ifndef VELKSHIM_JMP_BUF_DEFINED
+#define VELKSHIM_JMP_BUF_DEFINED
 typedef int jmp_buf[16];
+#endif
 
 /* time() returns the system tick count, 32 bits. */
+#ifndef VELKSHIM_TIME_T_DEFINED
+#define VELKSHIM_TIME_T_DEFINED
 typedef unsigned int time_t;
+#endif
 
+#ifndef VELKSHIM_EXIT_HOOK_DEFINED
+#define VELKSHIM_EXIT_HOOK_DEFINED
 typedef void (*velkshim_exit_hook)(int status);
+#endif
 
+#ifndef EOF
 #define EOF (-1)
+#endif
+#ifndef SEEK_SET
 #define SEEK_SET 0
 #define SEEK_CUR 1
 #define SEEK_END 2
+#endif
 
 /* Program end */
 VELKSHIM_API void _velk_exit(int status);

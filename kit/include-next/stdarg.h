@@ -1,0 +1,2 @@
+/* The compiler's own <stdarg.h> looks for a C library's header after itself;
+ * a program of the system has none, so the search ends here. */

@@ -1,0 +1,41 @@
+/* Shared by the system's standard headers: how a program names what the
+ * system's libraries and VELKSHIM.DLL export. Not for direct inclusion. */
+#ifndef _VELK_SYSTEM_H
+#define _VELK_SYSTEM_H
+
+/* size_t and NULL from the compiler's own <stddef.h>, nothing else of it. */
+#define __need_size_t
+#define __need_NULL
+#include <stddef.h>
+
+#ifdef __cplusplus
+#define _VELK_BEGIN extern "C" {
+#define _VELK_END }
+#else
+#define _VELK_BEGIN
+#define _VELK_END
+#endif
+
+/* Every function declared here comes from a DLL on the system; on the host
+ * twin of a program they come from shared libraries. */
+#ifdef _WIN32
+#define _VELK_IMPORT __declspec(dllimport)
+#else
+#define _VELK_IMPORT
+#endif
+#ifndef VELKSHIM_API
+#define VELKSHIM_API _VELK_IMPORT
+#endif
+
+#define _VELK_PRINTF(f, a) __attribute__((__format__(__printf__, f, a)))
+#define _VELK_SCANF(f, a) __attribute__((__format__(__scanf__, f, a)))
+#define _VELK_NORETURN __attribute__((__noreturn__))
+
+/* The types that VELKSHIM.H shares, defined once whichever header comes
+ * first. */
+#ifndef VELKSHIM_FILE_DEFINED
+#define VELKSHIM_FILE_DEFINED
+typedef struct velkshim_stream FILE;
+#endif
+
+#endif

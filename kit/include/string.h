@@ -1,0 +1,29 @@
+/* Strings and memory on the system. */
+#ifndef _VELK_STRING_H
+#define _VELK_STRING_H
+
+#include "_velk_system.h"
+
+_VELK_BEGIN
+
+/* VELKSHIM.DLL. strchr never finds the terminating zero: strchr(s, 0) is
+ * null. */
+VELKSHIM_API char* strchr(const char* text, int c);
+VELKSHIM_API char* strdup(const char* text);
+VELKSHIM_API char* strncat(char* destination, const char* source, size_t n);
+
+/* VELKAPI.DLL */
+_VELK_IMPORT void* memcpy(void* destination, const void* source, size_t count);
+_VELK_IMPORT size_t strlen(const char* text);
+_VELK_IMPORT char* strcpy(char* destination, const char* source);
+_VELK_IMPORT int strncmp(const char* a, const char* b, size_t count);
+
+/* The kit's support library, linked into the program itself: the compiler
+ * calls these for struct copies and zeroing, and the system has none. */
+void* memset(void* destination, int c, size_t count);
+void* memmove(void* destination, const void* source, size_t count);
+int memcmp(const void* a, const void* b, size_t count);
+
+_VELK_END
+
+#endif

@@ -1,0 +1,39 @@
+/* The start of a program of the system. The system gives a program no
+ * command line and no environment, so main sees argc 0 and an argv whose
+ * only element is null; `int main(void)` is called the same way. Its result
+ * goes to _velk_exit. An exit hook that returns hands control back here: the
+ * process then ends through the system's exit with the same status, so the
+ * program never runs on past its end.
+ *
+ * The host twin of a program (velkshim-cc --host) starts through the host's
+ * own start files and reaches main through the linker's --wrap=main, so that
+ * both builds of one source see the same arguments and end the same way. */
+#include <stdlib.h>
+
+static char* velkshim_no_arguments[1] = {NULL};
+
+#ifdef _WIN32
+int main(int argc, char** argv);
+
+/* The compiler calls __main at the top of main to run constructors; a C
+ * program of the system has none, and libgcc's own would need atexit. */
+void __main(void) {}
+
+/* The loader gives no particular stack alignment; SSE2 code wants 16 bytes. */
+__attribute__((force_align_arg_pointer, used)) void velkshim_start(void) {
+  int status = main(0, velkshim_no_arguments);
+  _velk_exit(status);
+  exit(status);
+}
+#else
+int __real_main(int argc, char** argv);
+
+int __wrap_main(int argc, char** argv) {
+  int status;
+  (void)argc;
+  (void)argv;
+  status = __real_main(0, velkshim_no_arguments);
+  _velk_exit(status);
+  exit(status);
+}
+#endif

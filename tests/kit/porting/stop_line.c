@@ -1,0 +1,18 @@
+/* The system's stop: a call the system cannot serve (here longjmp; also a
+ * vsnprintf whose text does not fit) writes one line to the console and ends
+ * the process with status 1, with or without an exit hook. The console is
+ * where stdout and stderr go too: give the program's own messages a prefix so
+ * that the stop line stands out, and judge a run by its status. */
+#include <setjmp.h>
+#include <stdio.h>
+
+int main(void) {
+  jmp_buf retry;
+  fprintf(stderr, "stop_line: starting\n");
+  if (setjmp(retry) == 0) {
+    printf("stop_line: jumping back\n");
+    longjmp(retry, 1);
+  }
+  printf("stop_line: not reached\n");
+  return 0;
+}

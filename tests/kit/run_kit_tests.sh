@@ -1,0 +1,275 @@
+#!/bin/sh
+# run_kit_tests.sh PREFIX: builds programs of the system with velkshim-cc from
+# PREFIX alone and checks what they print.
+#
+# PREFIX holds the kit (bin/velkshim-cc and lib/velkshim/) and one or both
+# builds of the module: the PE build (VELKSHIM.DLL, the import libraries, the
+# stand-ins) and the host build (libvelkshim.so). Each program runs under
+# Wine and as its host twin, and prints what tests/kit/*/NAME.out holds; with
+# both builds present the two outputs are also compared with each other.
+#
+# Also: the headers declare exactly the module's exports and the contract's
+# names, agreeing with velkshim.h and platform/system.h; a call the system
+# lacks fails to build, naming the function; -c and several sources; the CMake
+# toolchain file (with find_package(velkshim) when the package is installed);
+# the guide's idioms give the same output under the host's own C library.
+#
+# WINEPREFIX, when set, names the Wine prefix to use; otherwise a fresh one is
+# made in the work folder.
+set -eu
+export LC_ALL=C
+
+[ $# -eq 1 ] || { echo "usage: $0 PREFIX" >&2; exit 2; }
+prefix=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+cc="$prefix/bin/velkshim-cc"
+[ -x "$cc" ] || { echo "no velkshim-cc in $prefix/bin" >&2; exit 1; }
+kit=$(cd "$("$cc" --print-kit-dir)" && pwd)
+libdir=$(cd "$kit/.." && pwd)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-kit.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+pass() { echo "ok    $*"; }
+fail() {
+  echo "FAIL  $*"
+  failures=$((failures + 1))
+}
+skip() { echo "skip  $*"; }
+
+have_pe=0
+if [ -f "$kit/i686/lib/libvelkshim.dll.a" ] && [ -f "$kit/i686/bin/VELKSHIM.DLL" ]; then
+  if command -v wine >/dev/null 2>&1; then have_pe=1; else skip "PE programs: wine not found"; fi
+fi
+have_host=0
+[ -e "$libdir/libvelkshim.so" ] && [ -f "$kit/host/velkshim_start.o" ] && have_host=1
+[ "$have_pe" = 1 ] || [ "$have_host" = 1 ] || { echo "neither build of the module is in $prefix" >&2; exit 1; }
+
+if [ "$have_pe" = 1 ]; then
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  unset DISPLAY || true
+  if [ -z "${WINEPREFIX:-}" ]; then
+    export WINEPREFIX="$work/wineprefix"
+    wine wineboot --init >/dev/null 2>&1
+  fi
+fi
+
+# Output of one run, its status last; the source line in a stop line is the
+# module's own matter.
+normalise() { sed 's/^\(ASSERT failure [a-z]*\):[0-9]*:/\1:#:/'; }
+run_to() { # out-file command...
+  out=$1
+  shift
+  status=0
+  "$@" >"$out.raw" 2>"$out.err" || status=$?
+  { normalise <"$out.raw"; echo "[status $status]"; } >"$out"
+}
+
+# Each program with the output it must print: NAME.out beside it, or the
+# example's expected output and status 0.
+programs="$here/porting/read_lines.c $here/porting/numbers.c $here/porting/format.c
+  $here/porting/program_end.c $here/porting/stop_line.c $here/report/report.c $source_dir/examples/summary.c
+  $here/support/memory.c"
+expected_of() {
+  case "$1" in
+    */examples/summary.c)
+      { cat "$source_dir/examples/data/sample.expected"; echo "[status 0]"; } >"$work/summary.expected"
+      echo "$work/summary.expected"
+      ;;
+    *) echo "${1%.c}.out" ;;
+  esac
+}
+for build in pe host; do
+  mkdir -p "$work/$build"
+  cp "$here/porting/lines.txt" "$here/report/sales.csv" "$source_dir/examples/data/sample.txt" "$work/$build/"
+done
+[ "$have_pe" = 0 ] || cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$work/pe/"
+
+echo "--- programs"
+for source in $programs; do
+  name=$(basename "$source" .c)
+  expected=$(expected_of "$source")
+  if [ "$have_pe" = 1 ]; then
+    if "$cc" -O2 -Wall -Wextra -Werror "$source" -o "$work/pe/$name.exe" 2>"$work/pe/$name.build"; then
+      (cd "$work/pe" && run_to "$name.txt" wine "./$name.exe")
+      if diff -u "$expected" "$work/pe/$name.txt"; then pass "$name under Wine"; else fail "$name under Wine"; fi
+    else
+      cat "$work/pe/$name.build"
+      fail "$name: PE build"
+    fi
+  fi
+  if [ "$have_host" = 1 ]; then
+    if "$cc" --host -O2 -Wall -Wextra -Werror "$source" -o "$work/host/$name" 2>"$work/host/$name.build"; then
+      (cd "$work/host" && run_to "$name.txt" "./$name")
+      if diff -u "$expected" "$work/host/$name.txt"; then pass "$name on the host"; else fail "$name on the host"; fi
+    else
+      cat "$work/host/$name.build"
+      fail "$name: host build"
+    fi
+  fi
+  if [ "$have_pe" = 1 ] && [ "$have_host" = 1 ]; then
+    if cmp -s "$work/pe/$name.txt" "$work/host/$name.txt"; then
+      pass "$name: Wine and host print the same"
+    else
+      fail "$name: Wine and host differ"
+    fi
+  fi
+done
+
+echo "--- declarations"
+# Every function the headers declare (not the inline wrappers) is an export
+# of the module, a name of the system's contract, or the support library's.
+{
+  cat "$source_dir/src/exports.list"
+  sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
+  printf '%s\n' memset memmove memcmp
+} | sort >"$work/allowed"
+cat >"$work/all.c" <<'EOF'
+#include <ctype.h>
+#include <math.h>
+#include <setjmp.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <float.h>
+#include <limits.h>
+#include <stdarg.h>
+#include <stddef.h>
+#include <stdint.h>
+typedef char constants_hold[(sizeof(NULL) == sizeof(void*) && EOF == -1 && SEEK_SET == 0 && SEEK_CUR == 1 && SEEK_END == 2 &&
+                             RAND_MAX == 65535 && EXIT_SUCCESS == 0 && EXIT_FAILURE == 1 &&
+                             CHAR_BIT == 8 && INT32_MAX == 2147483647 && DBL_MANT_DIG == 53) ? 1 : -1];
+EOF
+mode=--host
+[ "$have_pe" = 1 ] && mode=
+if "$cc" $mode -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$work/all.c" -o "$work/all.o" -aux-info "$work/aux" &&
+  grep -v '^/\* compiled from' "$work/aux" | grep -F "$kit/include/" | grep ':NC \*/ extern ' |
+    sed 's/ *(.*//; s/.*[ *]//' | sort >"$work/declared" &&
+  diff -u "$work/allowed" "$work/declared"; then
+  pass "headers declare exactly the exports and the contract's names"
+else
+  fail "headers declare exactly the exports and the contract's names"
+fi
+wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
+if [ "$wrappers" = "fprintf fputc fputs puts snprintf sprintf " ]; then
+  pass "inline wrappers: $wrappers"
+else
+  fail "inline wrappers: $wrappers"
+fi
+
+# The kit's headers and velkshim.h together, in either order, in C and C++;
+# the C++ unit sees the contract's own declarations first, so any difference
+# of a type is a conflict.
+velkshim_h="$prefix/include/velkshim.h"
+[ -f "$velkshim_h" ] || velkshim_h="$source_dir/include/velkshim.h"
+grep '^#include' "$work/all.c" >"$work/headers"
+{ cat "$work/headers"; echo "#include \"$velkshim_h\""; } >"$work/kit_first.c"
+{ echo "#include \"$velkshim_h\""; cat "$work/headers"; } >"$work/module_first.c"
+{ echo "#include \"$source_dir/platform/system.h\""; cat "$work/kit_first.c"; } >"$work/contract_first.cpp"
+ok=1
+for unit in kit_first.c module_first.c; do
+  for std in c99 c11; do
+    "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/$unit" -o "$work/unit.o" || ok=0
+  done
+done
+# Each export as declared by the kit's headers alone has exactly the type of
+# the suite's table of exports.
+{
+  grep -v stdint "$work/headers"
+  echo '#define VELK_FILE FILE'
+  echo '#define VELK_VA_LIST va_list'
+  echo "#include \"$source_dir/tests/support/velkshim_api.h\""
+  echo '#define VELK_CHECK(name, result, params) static_assert(__is_same(decltype(&::name), result(*) params), #name);'
+  echo 'VELKSHIM_EXPORT_TABLE(VELK_CHECK)'
+} >"$work/export_types.cpp"
+for unit in kit_first.c contract_first.cpp export_types.cpp; do
+  VELKSHIM_HOST_CC=${VELKSHIM_HOST_CXX:-g++} "$cc" --host -x c++ -std=c++20 -Wall -Wextra -c "$work/$unit" \
+    -o "$work/unit.o" 2>"$work/cxx.err" || { cat "$work/cxx.err"; ok=0; }
+done
+if [ "$ok" = 1 ]; then pass "headers agree with velkshim.h and the contract"; else fail "headers agree with velkshim.h and the contract"; fi
+
+if [ "$have_pe" = 1 ]; then
+  echo "--- refusals"
+  printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetpos(f, 0);\n}\n' \
+    >"$work/undeclared.c"
+  printf '#include <string.h>\nchar* strstr(const char*, const char*);\nint main(void) { return strstr("ab", "b") != 0; }\n' \
+    >"$work/declared.c"
+  printf 'int fgetpos(void*, void*);\nint main(void) { return fgetpos(0, 0); }\n' >"$work/declared2.c"
+  for case in "undeclared fgetpos" "declared strstr" "declared2 fgetpos"; do
+    # shellcheck disable=SC2086
+    set -- $case
+    if "$cc" "$work/$1.c" -o "$work/$1.exe" 2>"$work/$1.err"; then
+      fail "a program calling $2 ($1) was built"
+    elif grep -q "$2" "$work/$1.err" && ! [ -e "$work/$1.exe" ]; then
+      pass "a program calling $2 ($1) is refused: $(grep -m1 "$2" "$work/$1.err" | sed 's/^.*: //')"
+    else
+      cat "$work/$1.err"
+      fail "the refusal of $2 ($1) does not name it"
+    fi
+  done
+
+  echo "--- cc usage"
+  printf 'const char* greeting(void);\nint main(void) { return greeting()[0] == 0; }\n' >"$work/multi_main.c"
+  printf '#include <stdio.h>\nconst char* greeting(void) { printf("hello\\n"); return "x"; }\n' >"$work/multi_greet.c"
+  if "$cc" -c "$work/multi_greet.c" -o "$work/multi_greet.o" &&
+    "$cc" "$work/multi_main.c" "$work/multi_greet.o" -o "$work/pe/multi.exe" &&
+    [ "$(cd "$work/pe" && wine ./multi.exe)" = "hello" ]; then
+    pass "-c, then a source and an object together"
+  else
+    fail "-c, then a source and an object together"
+  fi
+
+  echo "--- CMake"
+  toolchain="$libdir/cmake/velkshim/velkshim-toolchain.cmake"
+  use_package=OFF
+  if [ -f "$libdir/cmake/velkshim/velkshimConfig.cmake" ]; then use_package=ON; fi
+  if cmake -S "$here/cmake_project" -B "$work/cmake_build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DVELKSHIM_USE_PACKAGE=$use_package -DREPORT_SOURCE="$here/report/report.c" >"$work/cmake.log" 2>&1 &&
+    cmake --build "$work/cmake_build" >>"$work/cmake.log" 2>&1; then
+    cp "$work/cmake_build/report.exe" "$work/pe/report_cmake.exe"
+    (cd "$work/pe" && run_to report_cmake.txt wine ./report_cmake.exe)
+    if diff -u "$here/report/report.out" "$work/pe/report_cmake.txt"; then
+      pass "report built through the toolchain file"
+    else
+      fail "report built through the toolchain file"
+    fi
+  else
+    cat "$work/cmake.log"
+    fail "report built through the toolchain file"
+  fi
+  if [ "$use_package" = ON ]; then
+    pass "find_package(velkshim) gave velkshim::velkshim"
+  else
+    skip "find_package(velkshim): no lib/cmake/velkshim/velkshimConfig.cmake in $prefix"
+  fi
+fi
+
+echo "--- the guide's idioms under the host's own C library"
+if command -v gcc >/dev/null 2>&1; then
+  mkdir -p "$work/iso"
+  cp "$here/porting/lines.txt" "$source_dir/examples/data/sample.txt" "$work/iso/"
+  for source in "$here/porting/read_lines.c" "$here/porting/format.c" "$source_dir/examples/summary.c"; do
+    name=$(basename "$source" .c)
+    if gcc -std=c99 -Wall -Wextra -Werror "$source" -o "$work/iso/$name"; then
+      (cd "$work/iso" && run_to "$name.txt" "./$name")
+      if diff -u "$(expected_of "$source")" "$work/iso/$name.txt"; then
+        pass "$name under ISO C"
+      else
+        fail "$name under ISO C"
+      fi
+    else
+      fail "$name: build with the host's C library"
+    fi
+  done
+else
+  skip "no host gcc"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures kit check(s) failed"
+  exit 1
+fi
+echo "all kit checks passed"

@@ -1,0 +1,49 @@
+/* The support library's memset, memmove and memcmp (the host twin checks the
+ * host's own): overlaps both ways, lengths 0 and 1, and the sign of a
+ * difference in bytes above 127. */
+#include <stdio.h>
+#include <string.h>
+
+static int failures;
+
+static void expect(int ok, const char* what) {
+  if (!ok) {
+    printf("FAIL %s\n", what);
+    failures++;
+  }
+}
+
+int main(void) {
+  static const struct {
+    int to, from, count;
+    const char* result;
+  } moves[] = {
+      {0, 2, 6, "cdefghgh"}, {2, 0, 6, "ababcdef"}, {3, 3, 4, "abcdefgh"},
+      {1, 0, 0, "abcdefgh"}, {0, 7, 1, "hbcdefgh"}, {0, 4, 4, "efghefgh"},
+  };
+  static const struct {
+    const char *a, *b;
+    int count, sign;
+  } compares[] = {
+      {"abc", "abd", 3, -1}, {"abd", "abc", 3, 1}, {"abc", "abd", 2, 0},
+      {"\x80", "\x7f", 1, 1}, {"\x7f", "\xff", 1, -1}, {"", "x", 0, 0},
+  };
+  char buffer[9];
+  unsigned i;
+  for (i = 0; i < sizeof moves / sizeof moves[0]; i++) {
+    char* moved;
+    memcpy(buffer, "abcdefgh", 9);
+    moved = memmove(buffer + moves[i].to, buffer + moves[i].from, (size_t)moves[i].count);
+    expect(moved == buffer + moves[i].to && memcmp(buffer, moves[i].result, 9) == 0, moves[i].result);
+  }
+  for (i = 0; i < sizeof compares / sizeof compares[0]; i++) {
+    int difference = memcmp(compares[i].a, compares[i].b, (size_t)compares[i].count);
+    int sign = difference > 0 ? 1 : difference < 0 ? -1 : 0;
+    expect(sign == compares[i].sign, compares[i].a);
+  }
+  memcpy(buffer, "abcdefgh", 9);
+  expect(memset(buffer + 1, 0x141, 3) == buffer + 1 && memcmp(buffer, "aAAAefgh", 9) == 0, "memset");
+  expect(memset(buffer, 'z', 0) == buffer && buffer[0] == 'a', "memset of 0 bytes");
+  printf("memory functions: %d failures\n", failures);
+  return failures != 0;
+}
