@@ -15,3 +15,5 @@ for preset in host host-sanitize fuzz pe; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "=== reproducible"
+./scripts/reproducible_test.sh
