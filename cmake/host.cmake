@@ -3,7 +3,7 @@
 add_library(velk_linux_binding OBJECT ${PROJECT_SOURCE_DIR}/platform/linux/file_loader.cpp)
 target_include_directories(velk_linux_binding PRIVATE ${PROJECT_SOURCE_DIR}/platform)
 set_target_properties(velk_linux_binding PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
-target_compile_options(velk_linux_binding PRIVATE ${VELK_WARNINGS} -fno-exceptions -fno-rtti)
+target_compile_options(velk_linux_binding PRIVATE ${VELK_WARNINGS} -fno-exceptions -fno-rtti ${VELK_PREFIX_MAP_FLAGS})
 
 list(JOIN VELK_EXPORTS ";\n    " VELK_EXPORT_LINES)
 set(VELK_VERSION_SCRIPT ${PROJECT_BINARY_DIR}/velkshim.map)

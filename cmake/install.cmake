@@ -23,6 +23,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # Our stand-ins for the system's own libraries, to run programs under Wine.
   # Their import libraries are not installed: programs link against import
   # libraries made from the system's contract.
+  # Debug information beside the image, which names it, for gdb.
+  install(FILES ${VELK_PE_DEBUG_FILE} DESTINATION ${VELK_PE_INSTALL_DIR}/bin)
   install(FILES $<TARGET_FILE:velkapi> $<TARGET_FILE:velklibc> DESTINATION ${VELK_PE_INSTALL_DIR}/stand-ins)
 else()
   set(VELK_EXPORT_SET velkshim-host-targets)

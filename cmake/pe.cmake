@@ -77,6 +77,21 @@ set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE CXX)
 # The image version in the optional header: major.minor of the release.
 set_target_properties(velkshim PROPERTIES VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 
+# The shipped image: no unwind tables (the module throws nothing and nothing
+# unwinds through it), no compiler version strings, no timestamp, no symbol
+# table. The debug information goes to VELKSHIM.DLL.debug beside it, which the
+# image names in .gnu_debuglink (with the file's CRC) for gdb to find.
+# objcopy -p keeps the linker's zero timestamp in the rewritten header.
+target_compile_options(velkshim PRIVATE -g -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident)
+target_link_options(velkshim PRIVATE -Wl,--no-insert-timestamp)
+set(VELK_PE_DEBUG_FILE ${VELK_PE_BIN_DIR}/VELKSHIM.DLL.debug)
+add_custom_command(TARGET velkshim POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} -p --only-keep-debug $<TARGET_FILE:velkshim> ${VELK_PE_DEBUG_FILE}
+  COMMAND ${CMAKE_OBJCOPY} -p --strip-all --add-gnu-debuglink=${VELK_PE_DEBUG_FILE} $<TARGET_FILE:velkshim>
+  WORKING_DIRECTORY ${VELK_PE_BIN_DIR}
+  BYPRODUCTS ${VELK_PE_DEBUG_FILE}
+  VERBATIM)
+
 # The example program as a program of the system: no C runtime, its own
 # entry point, imports from VELKSHIM.DLL only (and VELKAPI.DLL should the
 # compiler call memcpy).

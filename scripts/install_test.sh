@@ -43,7 +43,7 @@ for file in include/velkshim.h \
   lib/libvelkshim.so "lib/libvelkshim.so.$major" "lib/libvelkshim.so.$version" lib/pkgconfig/velkshim.pc \
   lib/cmake/velkshim/velkshimConfig.cmake lib/cmake/velkshim/velkshimConfigVersion.cmake \
   lib/cmake/velkshim/velkshim-host-targets.cmake lib/cmake/velkshim/velkshim-pe-targets.cmake \
-  lib/velkshim/i686/bin/VELKSHIM.DLL lib/velkshim/i686/lib/libvelkshim.dll.a \
+  lib/velkshim/i686/bin/VELKSHIM.DLL lib/velkshim/i686/bin/VELKSHIM.DLL.debug lib/velkshim/i686/lib/libvelkshim.dll.a \
   lib/velkshim/i686/stand-ins/VELKAPI.DLL lib/velkshim/i686/stand-ins/VELKLIBC.DLL share/doc/velkshim/LICENSE; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done

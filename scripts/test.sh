@@ -20,3 +20,5 @@ done
 # The fresh host and PE builds, installed and used as a program's build does.
 echo "=== install"
 ./scripts/install_test.sh
+echo "=== reproducible"
+./scripts/reproducible_test.sh

@@ -8,8 +8,8 @@
 // So the draws from the start state are the same on every build and under
 // any x87 precision setting of the calling process.
 extern "C" int rand(void) {
-  double p = 17 * velk::rand_state;
+  double p = 17 * velk::rand_state();
   double f = p - static_cast<int>(p);
-  velk::rand_state = f;
+  velk::set_rand_state(f);
   return static_cast<int>(f * 65536);
 }

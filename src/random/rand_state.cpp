@@ -2,6 +2,6 @@
 
 namespace velk {
 
-constinit double rand_state = 0.314159265359;
+constinit uint64_t rand_state_bits = 0;
 
 }  // namespace velk

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +31,17 @@ const std::map<std::string, std::set<std::string>>& system_contract() {
   return contract;
 }
 
+constexpr const char* kDebugFile = "VELKSHIM.DLL.debug";
+
+std::uint32_t crc32(const std::vector<unsigned char>& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  return ~crc;
+}
+
 std::string beside_this_program(const std::string& file) {
   char self[MAX_PATH];
   DWORD length = GetModuleFileNameA(nullptr, self, MAX_PATH);
@@ -50,11 +63,13 @@ TEST(ModuleImage, IsADllThatRunsNothingAtLoad) {
   EXPECT_EQ(image.entry_point(), 0u);
   EXPECT_EQ(image.directory(kTlsDirectory).second, 0u);
   // The linker gathers static constructors and destructors between these
-  // markers; an empty list is the two words -1 and 0.
+  // markers; an empty list is the two words -1 and 0. The stripped image's
+  // symbols are in its debug file.
+  auto debug = load(kDebugFile);
   for (const char* list : {"___CTOR_LIST__", "___DTOR_LIST__"}) {
-    auto words = image.symbol_words(list, 2);
-    ASSERT_TRUE(words.has_value()) << list << " not in the image's symbol table";
-    EXPECT_EQ(*words, (std::vector<std::uint32_t>{0xFFFFFFFFu, 0u})) << list;
+    auto rva = debug.symbol_rva(list);
+    ASSERT_TRUE(rva.has_value()) << list << " not in the debug file's symbol table";
+    EXPECT_EQ(image.words_at(*rva, 2), (std::vector<std::uint32_t>{0xFFFFFFFFu, 0u})) << list;
   }
 }
 
@@ -62,6 +77,42 @@ TEST(ModuleImage, IsADllThatRunsNothingAtLoad) {
 TEST(ModuleImage, CarriesTheReleaseAsImageVersion) {
   auto image = load("VELKSHIM.DLL");
   EXPECT_EQ(image.image_version(), (std::pair<std::uint16_t, std::uint16_t>{VELK_VERSION_MAJOR, VELK_VERSION_MINOR}));
+}
+
+// What ships is code and the tables the loader reads: no symbols, unwind
+// tables, debug sections, compiler version strings or timestamp. It names its
+// debug file, with the CRC that gdb checks before it takes the file.
+TEST(ModuleImage, IsStrippedAndNamesItsDebugFile) {
+  auto image = load("VELKSHIM.DLL");
+  EXPECT_LE(image.bytes().size(), 16u * 1024);
+  EXPECT_EQ(image.timestamp(), 0u);
+  EXPECT_EQ(image.symbol_count(), 0u);
+  // Section names longer than eight characters need the string table; it is
+  // all that may follow the sections, and it holds those names only.
+  std::vector<std::string> long_names;
+  for (const auto& section : image.sections()) {
+    EXPECT_NE(section.name.rfind(".eh_fram", 0), 0u) << section.name;
+    EXPECT_NE(section.name.rfind(".debug", 0), 0u) << section.name;
+    if (section.name.size() > 8) long_names.push_back(section.name);
+  }
+  if (image.symbol_table() != 0) {
+    auto [strings, end] = image.string_table();
+    EXPECT_EQ(strings, long_names);
+    EXPECT_EQ(end, image.bytes().size());
+  }
+  const std::string ident = "GCC: (";
+  EXPECT_EQ(std::search(image.bytes().begin(), image.bytes().end(), ident.begin(), ident.end()), image.bytes().end());
+
+  auto link = image.section_bytes(".gnu_debuglink");
+  ASSERT_TRUE(link.has_value()) << "no .gnu_debuglink section";
+  const char* text = reinterpret_cast<const char*>(link->data());
+  std::string name(text, strnlen(text, link->size()));
+  EXPECT_EQ(name, kDebugFile);
+  std::size_t crc_at = (name.size() + 1 + 3) / 4 * 4;
+  ASSERT_EQ(link->size(), crc_at + 4);
+  std::uint32_t crc = (*link)[crc_at] | (*link)[crc_at + 1] << 8 | (*link)[crc_at + 2] << 16 |
+                      static_cast<std::uint32_t>((*link)[crc_at + 3]) << 24;
+  EXPECT_EQ(crc, crc32(load(kDebugFile).bytes()));
 }
 
 TEST(ModuleImage, ExportsTheThirtyTwoNamesWithOrdinalsInNameOrder) {

@@ -46,6 +46,7 @@ std::optional<Image> Image::load(const std::string& path, std::string* error) {
   }
   image.machine_ = image.u16(pe + 4);
   std::uint16_t section_count = image.u16(pe + 6);
+  image.timestamp_ = image.u32(pe + 8);
   image.symbol_table_ = image.u32(pe + 12);
   image.symbol_count_ = image.u32(pe + 16);
   std::uint16_t optional_size = image.u16(pe + 20);
@@ -67,9 +68,13 @@ std::optional<Image> Image::load(const std::string& path, std::string* error) {
   }
   for (unsigned i = 0; i < section_count; ++i) {
     std::size_t at = table + 40u * i;
-    const char* name = reinterpret_cast<const char*>(&b[at]);
-    image.sections_.push_back({std::string(name, strnlen(name, 8)), image.u32(at + 12), image.u32(at + 8),
-                               image.u32(at + 20), image.u32(at + 16), image.u32(at + 36)});
+    const char* short_name = reinterpret_cast<const char*>(&b[at]);
+    std::string name(short_name, strnlen(short_name, 8));
+    // "/N": the name is at offset N of the string table.
+    if (name.size() > 1 && name[0] == '/' && name.find_first_not_of("0123456789", 1) == std::string::npos)
+      name = image.text_at(image.strings_offset() + std::stoul(name.substr(1)));
+    image.sections_.push_back({name, image.u32(at + 12), image.u32(at + 8), image.u32(at + 20), image.u32(at + 16),
+                               image.u32(at + 36)});
   }
   return image;
 }
@@ -105,6 +110,35 @@ std::optional<std::string> Image::text_at_rva(std::uint32_t rva) const {
   for (std::size_t at = *offset; at < bytes_.size(); ++at) {
     if (bytes_[at] == 0) return text;
     text.push_back(static_cast<char>(bytes_[at]));
+  }
+  return std::nullopt;
+}
+
+std::string Image::text_at(std::size_t offset) const {
+  std::string text;
+  for (std::size_t at = offset; at < bytes_.size() && bytes_[at] != 0; ++at)
+    text.push_back(static_cast<char>(bytes_[at]));
+  return text;
+}
+
+std::size_t Image::strings_offset() const { return symbol_table_ + std::size_t{kSymbolSize} * symbol_count_; }
+
+std::pair<std::vector<std::string>, std::size_t> Image::string_table() const {
+  std::size_t start = strings_offset();
+  if (symbol_table_ == 0 || start > bytes_.size() || bytes_.size() - start < 4) return {};
+  std::size_t end = start + u32(start);
+  std::vector<std::string> strings;
+  for (std::size_t at = start + 4; at < end && at < bytes_.size(); at += strings.back().size() + 1)
+    strings.push_back(text_at(at));
+  return {strings, end};
+}
+
+std::optional<std::vector<unsigned char>> Image::section_bytes(const std::string& name) const {
+  for (const auto& s : sections_) {
+    if (s.name != name) continue;
+    if (s.raw_offset > bytes_.size() || bytes_.size() - s.raw_offset < s.raw_size) return std::nullopt;
+    auto begin = bytes_.begin() + s.raw_offset;
+    return std::vector<unsigned char>(begin, begin + std::min(s.raw_size, s.virtual_size));
   }
   return std::nullopt;
 }
@@ -196,33 +230,32 @@ std::map<std::string, std::vector<std::string>> Image::imports(std::string* erro
   }
 }
 
-std::optional<std::vector<std::uint32_t>> Image::symbol_words(const std::string& wanted, unsigned count) const {
+std::optional<std::vector<std::uint32_t>> Image::words_at(std::uint32_t rva, unsigned count) const {
+  std::vector<std::uint32_t> words;
+  for (unsigned w = 0; w < count; ++w) {
+    auto word = u32_at_rva(rva + 4 * w);
+    if (!word) return std::nullopt;
+    words.push_back(*word);
+  }
+  return words;
+}
+
+std::optional<std::uint32_t> Image::symbol_rva(const std::string& wanted) const {
   if (symbol_table_ == 0 || symbol_count_ == 0 || symbol_table_ > bytes_.size() ||
       symbol_count_ > (bytes_.size() - symbol_table_) / kSymbolSize)
     return std::nullopt;
-  std::size_t strings = symbol_table_ + std::size_t{kSymbolSize} * symbol_count_;
   for (std::uint32_t i = 0; i < symbol_count_; ++i) {
     std::size_t at = symbol_table_ + std::size_t{kSymbolSize} * i;
-    if (at + kSymbolSize > bytes_.size()) return std::nullopt;
     std::string name;
     if (u32(at) == 0) {
-      for (std::size_t c = strings + u32(at + 4); c < bytes_.size() && bytes_[c] != 0; ++c)
-        name.push_back(static_cast<char>(bytes_[c]));
+      name = text_at(strings_offset() + u32(at + 4));
     } else {
       const char* short_name = reinterpret_cast<const char*>(&bytes_[at]);
       name.assign(short_name, strnlen(short_name, 8));
     }
     auto section = static_cast<std::int16_t>(u16(at + 12));
-    if (name == wanted && section >= 1 && static_cast<unsigned>(section) <= sections_.size()) {
-      std::uint32_t rva = sections_[static_cast<unsigned>(section) - 1].rva + u32(at + 8);
-      std::vector<std::uint32_t> words;
-      for (unsigned w = 0; w < count; ++w) {
-        auto word = u32_at_rva(rva + 4 * w);
-        if (!word) return std::nullopt;
-        words.push_back(*word);
-      }
-      return words;
-    }
+    if (name == wanted && section >= 1 && static_cast<unsigned>(section) <= sections_.size())
+      return sections_[static_cast<unsigned>(section) - 1].rva + u32(at + 8);
     i += bytes_[at + 17];  // skip the auxiliary records
   }
   return std::nullopt;
