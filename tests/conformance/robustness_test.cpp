@@ -83,7 +83,9 @@ struct WideScanCase {
   int next;
 };
 
-void PrintTo(const WideScanCase& c, std::ostream* out) { *out << '"' << c.format << "\" over \"" << c.input << '"'; }
+void PrintTo(const WideScanCase& c, std::ostream* out) {
+  *out << '"' << c.format << "\" over \"" << c.input.substr(0, 20) << '"';
+}
 
 class HugeScanWidth : public testing::TestWithParam<WideScanCase> {};
 
@@ -92,6 +94,10 @@ class HugeScanWidth : public testing::TestWithParam<WideScanCase> {};
 TEST_P(HugeScanWidth, TakesTheWholeItem) {
   const Velkshim& api = velkshim();
   const WideScanCase& c = GetParam();
+#ifdef __SANITIZE_ADDRESS__
+  if (c.format[std::strlen(c.format) - 1] == 's')
+    GTEST_SKIP() << "the address checker's scanf takes a %Ns target to be N + 1 bytes, which overflows an int here";
+#endif
   ModuleStream stream(c.input);
   ASSERT_NE(stream.get(), nullptr);
   char text[512] = {};

@@ -100,12 +100,17 @@ VELK_CHILD_SCENARIO(vsnprintf_int_max_width) {
   return 0;
 }
 
+constexpr const char kSanitizedLongestText[] =
+    "the address checker's vsprintf marks length + 1 bytes written, which overflows an int here";
+
 TEST(LongestText, VfprintfWritesItWhole) {
+  if (VELK_SANITIZED) GTEST_SKIP() << kSanitizedLongestText;
   const velk_test::ChildOutcome outcome = velk_test::run_child("vfprintf_int_max_width");
   EXPECT_EQ(outcome.status, 0) << "1: the length returned was not INT_MAX";
 }
 
 TEST(LongestText, VsnprintfStopsWhenItDoesNotFit) {
+  if (VELK_SANITIZED) GTEST_SKIP() << kSanitizedLongestText;
   const velk_test::ChildOutcome outcome = velk_test::run_child("vsnprintf_int_max_width");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_TRUE(std::regex_match(outcome.console, std::regex("ASSERT failure stdio:[0-9]+: [^\n]+\n")))
