@@ -131,6 +131,32 @@ INSTANTIATE_TEST_SUITE_P(
                     WideScanCase{"%2147483647s", "word rest", 1, "word", ' '},
                     WideScanCase{"%2147483647s", std::string(300, 'w') + "\n", 1, std::string(300, 'w'), '\n'}));
 
+// A width past INT_MAX is read as the system scanner reads it (one library
+// takes it as no limit, another keeps its low 32 bits); whatever it makes of
+// it, the stream moves past exactly what that scan took.
+TEST(ScanWidthPastInt, FollowsTheSystemScanner) {
+  const Velkshim& api = velkshim();
+  const std::string input = "12345.5e1 x";
+  for (const char* format : {"%99999999999d", "%4294967298d", "%4294967298lf", "%18446744073709551617lf"}) {
+    SCOPED_TRACE(format);
+    const bool real = format[std::strlen(format) - 1] == 'f';
+    const std::string with_count = std::string(format) + "%n";
+    int host_number = 0, module_number = 0, taken = -1;
+    double host_real = 0, module_real = 0;
+    const int host_result = real ? std::sscanf(input.c_str(), with_count.c_str(), &host_real, &taken)
+                                 : std::sscanf(input.c_str(), with_count.c_str(), &host_number, &taken);
+    ASSERT_GE(taken, 0);
+    ModuleStream stream(input);
+    ASSERT_NE(stream.get(), nullptr);
+    const int result =
+        real ? api.fscanf(stream.get(), format, &module_real) : api.fscanf(stream.get(), format, &module_number);
+    EXPECT_EQ(result, host_result);
+    EXPECT_EQ(module_number, host_number);
+    EXPECT_EQ(module_real, host_real);
+    EXPECT_EQ(api.fgetc(stream.get()), static_cast<unsigned char>(input[static_cast<std::size_t>(taken)]));
+  }
+}
+
 // Texts that no int length can describe, or that would have to be longer
 // than one, end the process with the stop's line and status 1; nothing is
 // formatted and no buffer is touched.
