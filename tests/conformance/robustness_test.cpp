@@ -189,6 +189,7 @@ VELK_CHILD_SCENARIO(vfprintf_width_past_int) { return stop_in_vfprintf("%2147483
 VELK_CHILD_SCENARIO(vfprintf_int_max_precision) { return stop_in_vfprintf("%.2147483647f", 1.0); }
 VELK_CHILD_SCENARIO(vfprintf_star_width_int_min) { return stop_in_vfprintf("%*d", INT_MIN, 1); }
 VELK_CHILD_SCENARIO(vfprintf_sum_past_int) { return stop_in_vfprintf("%d%2147483647d", 1, 2); }
+VELK_CHILD_SCENARIO(vfprintf_int_max_width) { return stop_in_vfprintf("%2147483647d", 1); }
 
 class HugeFormatField : public testing::TestWithParam<const char*> {};
 
@@ -208,7 +209,10 @@ std::vector<const char*> huge_field_scenarios() {
   // A width of INT_MAX is a text the module may make: in 2 GiB of scratch,
   // which a 32-bit process cannot have, so there the stop comes at once. The
   // 64-bit host makes the text (tests/host).
-  if constexpr (sizeof(void*) == 4) names.push_back("vsnprintf_int_max_width");
+  if constexpr (sizeof(void*) == 4) {
+    names.push_back("vsnprintf_int_max_width");
+    names.push_back("vfprintf_int_max_width");
+  }
   return names;
 }
 
