@@ -9,7 +9,7 @@ constexpr char kCarriageReturn = '\r';
 // Index of the first line feed or carriage return in `run`, or `length`.
 velk::uint32_t line_break(const unsigned char* run, velk::uint32_t length) {
   const char* text = reinterpret_cast<const char*>(run);
-  const char* found = velk::blocks::either(text, length, kLineFeed, kCarriageReturn);
+  const char* found = velk::blocks::either_within(text, length, kLineFeed, kCarriageReturn);
   return found != nullptr ? static_cast<velk::uint32_t>(found - text) : length;
 }
 

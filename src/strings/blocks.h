@@ -66,14 +66,32 @@ __attribute__((no_sanitize_address)) inline const char* either(const char* from_
   const velk::uintptr_t last = start + (length - 1 < room ? length - 1 : room);
   const Block* block = block_of(from_byte);
   const Block* final_block = block_of(reinterpret_cast<const void*>(last));
-  Mask live = from(from_byte);
-  for (;; ++block, live = ~Mask{0}) {
-    if (block == final_block) live &= Mask{0xFFFF} >> (kSize - 1 - last % kSize);
-    Block bytes = *block;
-    Mask found = (equal(bytes, a) | equal(bytes, b)) & live;
+  Mask found = (equal(*block, a) | equal(*block, b)) & from(from_byte);
+  if (block != final_block) {
     if (found != 0) return at_bit(block, found);
-    if (block == final_block) return nullptr;
+    while (++block != final_block) {
+      found = equal(*block, a) | equal(*block, b);
+      if (found != 0) return at_bit(block, found);
+    }
+    found = equal(*block, a) | equal(*block, b);
   }
+  found &= Mask{0xFFFF} >> (kSize - 1 - last % kSize);
+  return found != 0 ? at_bit(block, found) : nullptr;
+}
+
+// The same search where all `length` bytes are known to be readable, as in a
+// file image: the first sixteen are tested in one unaligned load, the rest in
+// the aligned blocks that follow.
+__attribute__((no_sanitize_address)) inline const char* either_within(const char* from_byte, velk::size_t length,
+                                                                      char a, char b) {
+  typedef char Piece __attribute__((vector_size(16), aligned(1), __may_alias__));
+  if (length < kSize) return either(from_byte, length, a, b);
+  const Block head = reinterpret_cast<Block>(*reinterpret_cast<const Piece*>(from_byte));
+  const Mask found = equal(head, a) | equal(head, b);
+  if (found != 0) return from_byte + __builtin_ctz(found);
+  const char* next = reinterpret_cast<const char*>(block_of(from_byte) + 1);
+  const char* end = from_byte + length;
+  return next < end ? either(next, static_cast<velk::size_t>(end - next), a, b) : nullptr;
 }
 
 }  // namespace velk::blocks
