@@ -80,18 +80,32 @@ __attribute__((no_sanitize_address)) inline const char* either(const char* from_
 }
 
 // The same search where all `length` bytes are known to be readable, as in a
-// file image: the first sixteen are tested in one unaligned load, the rest in
-// the aligned blocks that follow.
+// file image: then every load is sixteen bytes anywhere inside the range, two
+// at a time, the last one ending at the range's end.
 __attribute__((no_sanitize_address)) inline const char* either_within(const char* from_byte, velk::size_t length,
                                                                       char a, char b) {
   typedef char Piece __attribute__((vector_size(16), aligned(1), __may_alias__));
+  auto stops = [a, b](const char* at) {
+    const Block bytes = reinterpret_cast<Block>(*reinterpret_cast<const Piece*>(at));
+    return equal(bytes, a) | equal(bytes, b);
+  };
   if (length < kSize) return either(from_byte, length, a, b);
-  const Block head = reinterpret_cast<Block>(*reinterpret_cast<const Piece*>(from_byte));
-  const Mask found = equal(head, a) | equal(head, b);
-  if (found != 0) return from_byte + __builtin_ctz(found);
-  const char* next = reinterpret_cast<const char*>(block_of(from_byte) + 1);
-  const char* end = from_byte + length;
-  return next < end ? either(next, static_cast<velk::size_t>(end - next), a, b) : nullptr;
+  const char* const end = from_byte + length;
+  const char* at = from_byte;
+  auto left = [&end](const char* from_here) { return static_cast<velk::size_t>(end - from_here); };
+  for (; left(at) >= 2 * kSize; at += 2 * kSize) {
+    const Mask found = stops(at) | stops(at + kSize) << kSize;
+    if (found != 0) return at + __builtin_ctz(found);
+  }
+  if (left(at) >= kSize) {
+    const Mask found = stops(at);
+    if (found != 0) return at + __builtin_ctz(found);
+    at += kSize;
+  }
+  if (at == end) return nullptr;
+  const char* last = end - kSize;  // overlaps bytes already tested
+  const Mask found = stops(last) >> (at - last) << (at - last);
+  return found != 0 ? last + __builtin_ctz(found) : nullptr;
 }
 
 }  // namespace velk::blocks
