@@ -1,9 +1,9 @@
-// Byte searches sixteen bytes at a time in SSE2 registers. Every load is one
-// aligned 16-byte block, which never crosses a page, so a search may read the
-// whole block that holds its last byte of interest, bytes past the text
-// included; those bytes are masked off and never change a result. The address
-// checker would report them, so the searches that read this way are built
-// without its instrumentation.
+// Byte searches sixteen bytes at a time in SSE2 registers. Where the end of
+// the bytes is not known, every load is one aligned 16-byte block, which never
+// crosses a page, so a search may read the whole block that holds its last
+// byte of interest, bytes past the text included; those bytes are masked off
+// and never change a result. The address checker would report them, so these
+// searches are built without its instrumentation.
 #pragma once
 
 #include "system.h"
@@ -26,6 +26,10 @@ inline Mask mask_of(Block flags) { return static_cast<Mask>(__builtin_ia32_pmovm
 
 inline Mask equal(Block block, char c) { return mask_of(reinterpret_cast<Block>(block == c)); }
 
+inline Mask equal_either(Block block, char a, char b) {
+  return mask_of(reinterpret_cast<Block>((block == a) | (block == b)));
+}
+
 // Whether `block` holds a zero byte or `c`: the smaller of a byte and its
 // difference from `c` is zero exactly then.
 inline bool zero_or(Block block, char c) {
@@ -46,14 +50,6 @@ inline const char* at_bit(const Block* block, Mask mask) {
   return reinterpret_cast<const char*>(block) + __builtin_ctz(mask);
 }
 
-// The first zero byte at or after `text`.
-__attribute__((no_sanitize_address)) inline const char* terminator(const char* text) {
-  const Block* block = block_of(text);
-  Mask found = equal(*block, 0) & from(text);
-  while (found == 0) found = equal(*++block, 0);
-  return at_bit(block, found);
-}
-
 // The first byte at or after `from_byte` that is `a` or `b`, looked for in the
 // `length` bytes there, or null.
 __attribute__((no_sanitize_address)) inline const char* either(const char* from_byte, velk::size_t length, char a,
@@ -66,14 +62,14 @@ __attribute__((no_sanitize_address)) inline const char* either(const char* from_
   const velk::uintptr_t last = start + (length - 1 < room ? length - 1 : room);
   const Block* block = block_of(from_byte);
   const Block* final_block = block_of(reinterpret_cast<const void*>(last));
-  Mask found = (equal(*block, a) | equal(*block, b)) & from(from_byte);
+  Mask found = equal_either(*block, a, b) & from(from_byte);
   if (block != final_block) {
     if (found != 0) return at_bit(block, found);
     while (++block != final_block) {
-      found = equal(*block, a) | equal(*block, b);
+      found = equal_either(*block, a, b);
       if (found != 0) return at_bit(block, found);
     }
-    found = equal(*block, a) | equal(*block, b);
+    found = equal_either(*block, a, b);
   }
   found &= Mask{0xFFFF} >> (kSize - 1 - last % kSize);
   return found != 0 ? at_bit(block, found) : nullptr;
@@ -87,7 +83,7 @@ __attribute__((no_sanitize_address)) inline const char* either_within(const char
   typedef char Piece __attribute__((vector_size(16), aligned(1), __may_alias__));
   auto stops = [a, b](const char* at) {
     const Block bytes = reinterpret_cast<Block>(*reinterpret_cast<const Piece*>(at));
-    return equal(bytes, a) | equal(bytes, b);
+    return equal_either(bytes, a, b);
   };
   if (length < kSize) return either(from_byte, length, a, b);
   const char* const end = from_byte + length;
