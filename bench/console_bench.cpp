@@ -51,6 +51,13 @@ void line_of_text(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(format_with(f, buffer, sizeof buffer, "%s\n", text));
 }
 
+template <Formatter (*Pick)()>
+void mixed(benchmark::State& state) {
+  char buffer[64];
+  const Formatter f = Pick();
+  for (auto _ : state) benchmark::DoNotOptimize(format_with(f, buffer, sizeof buffer, "%d-%s-%.3f", 42, "widget", 3.14159));
+}
+
 BENCHMARK(integer<module_vsnprintf>)->Name("vsnprintf/integer/module");
 BENCHMARK(integer<host_vsnprintf>)->Name("vsnprintf/integer/host");
 BENCHMARK(record<module_vsnprintf>)->Name("vsnprintf/record/module");
@@ -59,5 +66,7 @@ BENCHMARK(floating<module_vsnprintf>)->Name("vsnprintf/floating/module");
 BENCHMARK(floating<host_vsnprintf>)->Name("vsnprintf/floating/host");
 BENCHMARK(line_of_text<module_vsnprintf>)->Name("vsnprintf/line_of_text/module");
 BENCHMARK(line_of_text<host_vsnprintf>)->Name("vsnprintf/line_of_text/host");
+BENCHMARK(mixed<module_vsnprintf>)->Name("vsnprintf/mixed/module");
+BENCHMARK(mixed<host_vsnprintf>)->Name("vsnprintf/mixed/host");
 
 }  // namespace

@@ -68,6 +68,22 @@ void strdup_host(benchmark::State& state) {
   for (auto _ : state) std::free(strdup(long_text().c_str()));
 }
 
+// Forty pieces of 100 bytes appended one after another to a growing text.
+template <char* (*Strncat)(char*, const char*, std::size_t)>
+void strncat_pieces(benchmark::State& state) {
+  static const std::string piece(100, 'p');
+  static char text[40 * 100 + 1];
+  for (auto _ : state) {
+    text[0] = '\0';
+    for (int i = 0; i < 40; ++i) benchmark::DoNotOptimize(Strncat(text, piece.c_str(), piece.size()));
+  }
+}
+
+char* host_strncat(char* destination, const char* source, std::size_t n) { return std::strncat(destination, source, n); }
+char* module_strncat(char* destination, const char* source, std::size_t n) {
+  return velkshim().strncat(destination, source, n);
+}
+
 }  // namespace
 
 BENCHMARK(atof_module)->Name("atof/7 texts/module");
@@ -78,5 +94,7 @@ BENCHMARK(rand_module)->Name("rand/module");
 BENCHMARK(rand_host)->Name("rand/host");
 BENCHMARK(strchr_module)->Name("strchr/4000 bytes/module");
 BENCHMARK(strchr_host)->Name("strchr/4000 bytes/host");
+BENCHMARK(strncat_pieces<module_strncat>)->Name("strncat/40x100 bytes/module");
+BENCHMARK(strncat_pieces<host_strncat>)->Name("strncat/40x100 bytes/host");
 BENCHMARK(strdup_module)->Name("strdup/4000 bytes/module");
 BENCHMARK(strdup_host)->Name("strdup/4000 bytes/host");

@@ -1,11 +1,16 @@
 // File streams beside the host C library, on the same files in the same run:
 // fscanf "%d" over files of one and ten million integers (the time should
-// grow tenfold, not a hundredfold) and fgets over a 64 MiB text.
+// grow tenfold, not a hundredfold), fgets over a 64 MiB text with and without
+// its opening, and the opening alone.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -143,11 +148,78 @@ void BM_HostFgets(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
+// The same lines with the file already open: only the line reads are timed.
+void BM_ModuleFgetsAfterOpen(benchmark::State& state) {
+  const Velkshim& api = velkshim();
+  const std::string& path = DataFiles::get().text();
+  char line[kLineBuffer];
+  VelkFile* stream = api.fopen(path.c_str(), "r");
+  for (auto _ : state) {
+    api.fseek(stream, 0, SEEK_SET);
+    std::int64_t lines = 0;
+    while (api.feof(stream) == 0) {
+      api.fgets(line, kLineBuffer, stream);
+      ++lines;
+    }
+    benchmark::DoNotOptimize(lines);
+  }
+  api.fclose(stream);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+
+void BM_HostFgetsAfterOpen(benchmark::State& state) {
+  const std::string& path = DataFiles::get().text();
+  char line[kLineBuffer];
+  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  for (auto _ : state) {
+    std::rewind(stream);
+    std::int64_t lines = 0;
+    while (std::fgets(line, kLineBuffer, stream) != nullptr) ++lines;
+    benchmark::DoNotOptimize(lines);
+  }
+  std::fclose(stream);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+
+// Opening the 64 MiB text and closing it again, beside the plainest way of
+// taking a file into memory: one read into a fresh heap block.
+void BM_ModuleFopen(benchmark::State& state) {
+  const Velkshim& api = velkshim();
+  const std::string& path = DataFiles::get().text();
+  for (auto _ : state) {
+    VelkFile* stream = api.fopen(path.c_str(), "r");
+    benchmark::DoNotOptimize(stream);
+    api.fclose(stream);
+  }
+}
+
+void BM_HostReadIntoMalloc(benchmark::State& state) {
+  const std::string& path = DataFiles::get().text();
+  for (auto _ : state) {
+    int fd = open(path.c_str(), O_RDONLY);
+    struct stat facts {};
+    fstat(fd, &facts);
+    const auto size = static_cast<std::size_t>(facts.st_size);
+    auto* block = static_cast<char*>(std::malloc(size));
+    std::size_t done = 0;
+    for (ssize_t got = 1; done < size && got > 0; done += static_cast<std::size_t>(got > 0 ? got : 0))
+      got = read(fd, block + done, size - done);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+    close(fd);
+    if (done != size) state.SkipWithError("short read");
+  }
+}
+
 BENCHMARK(BM_ModuleFscanfIntegers)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostFscanfIntegers)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModuleFscanfIntegers)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostFscanfIntegers)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ModuleFgets)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HostFgets)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModuleFgets)->Name("fgets/64 MiB end to end/module")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostFgets)->Name("fgets/64 MiB end to end/host")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModuleFgetsAfterOpen)->Name("fgets/64 MiB lines after open/module")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostFgetsAfterOpen)->Name("fgets/64 MiB lines after open/host")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModuleFopen)->Name("fopen/64 MiB/module")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostReadIntoMalloc)->Name("fopen/64 MiB/host read into malloc")->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

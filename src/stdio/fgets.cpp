@@ -1,40 +1,16 @@
 #include "stdio/stream.h"
+#include "strings/blocks.h"
 
 namespace {
 
-constexpr unsigned char kLineFeed = '\n';
-constexpr unsigned char kCarriageReturn = '\r';
-
-constexpr velk::uint64_t kEveryByte = 0x0101010101010101u;
-
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of a word is its lowest");
-
-// The high bit of each byte of `word` that equals `byte` is set, and no bit
-// below the first such byte: bits above it may be set spuriously.
-constexpr velk::uint64_t bytes_equal(velk::uint64_t word, unsigned char byte) {
-  velk::uint64_t x = word ^ (kEveryByte * byte);
-  return (x - kEveryByte) & ~x & (kEveryByte << 7);
-}
-
-// Index of the lowest set byte flag of a nonzero mask from bytes_equal.
-velk::uint32_t first_flagged(velk::uint64_t mask) {
-  auto low = static_cast<velk::uint32_t>(mask);
-  if (low != 0) return static_cast<velk::uint32_t>(__builtin_ctz(low)) / 8;
-  return 4 + static_cast<velk::uint32_t>(__builtin_ctz(static_cast<velk::uint32_t>(mask >> 32))) / 8;
-}
+constexpr char kLineFeed = '\n';
+constexpr char kCarriageReturn = '\r';
 
 // Index of the first line feed or carriage return in `run`, or `length`.
-// Eight bytes are tested at a time.
 velk::uint32_t line_break(const unsigned char* run, velk::uint32_t length) {
-  velk::uint32_t i = 0;
-  for (; length - i >= 8; i += 8) {
-    velk::uint64_t word;
-    __builtin_memcpy(&word, run + i, 8);
-    velk::uint64_t found = bytes_equal(word, kLineFeed) | bytes_equal(word, kCarriageReturn);
-    if (found != 0) return i + first_flagged(found);
-  }
-  while (i < length && run[i] != kLineFeed && run[i] != kCarriageReturn) ++i;
-  return i;
+  const char* text = reinterpret_cast<const char*>(run);
+  const char* found = velk::blocks::either_within(text, length, kLineFeed, kCarriageReturn);
+  return found != nullptr ? static_cast<velk::uint32_t>(found - text) : length;
 }
 
 }  // namespace

@@ -1,34 +1,23 @@
-#include "system.h"
+#include "strings/blocks.h"
 #include "velkshim.h"
 
-namespace {
-
-// The search runs a machine word at a time once the text is aligned. An
-// aligned word never crosses a page, so reading the whole word that holds the
-// terminating zero is safe, though it reads bytes past the text: the address
-// checker is told so.
-typedef velk::uintptr_t __attribute__((__may_alias__)) word;
-
-constexpr word low_bits = static_cast<word>(-1) / 0xFF;  // 0x01 in every byte
-constexpr word high_bits = low_bits * 0x80;               // 0x80 in every byte
-
-constexpr bool has_zero_byte(word w) { return ((w - low_bits) & ~w & high_bits) != 0; }
-
-}  // namespace
-
 // The terminating zero is tested before the comparison, so searching for the
-// zero character finds nothing.
+// zero character finds nothing. The search reads whole aligned blocks (see
+// strings/blocks.h), past the terminator within its block.
 extern "C" __attribute__((no_sanitize_address)) char* strchr(const char* text, int c) {
+  using namespace velk::blocks;
   const char wanted = static_cast<char>(c);
-  for (; reinterpret_cast<velk::uintptr_t>(text) % sizeof(word) != 0; ++text) {
-    if (*text == '\0') return nullptr;
-    if (*text == wanted) return const_cast<char*>(text);
+  const Block* block = block_of(text);
+  Mask live = from(text);
+  if ((live & (equal(*block, 0) | equal(*block, wanted))) == 0) {
+    live = ~Mask{0};
+#pragma GCC unroll 4
+    while (!zero_or(*++block, wanted)) {
+    }
   }
-  const word repeated = low_bits * static_cast<unsigned char>(wanted);
-  const word* w = reinterpret_cast<const word*>(text);
-  while (!has_zero_byte(*w) && !has_zero_byte(*w ^ repeated)) ++w;
-  for (text = reinterpret_cast<const char*>(w);; ++text) {
-    if (*text == '\0') return nullptr;
-    if (*text == wanted) return const_cast<char*>(text);
-  }
+  const Mask zero = equal(*block, 0) & live;
+  const Mask match = equal(*block, wanted) & live;
+  const Mask before_zero = (zero & -zero) - 1;  // every bit when there is no zero
+  const Mask hit = match & before_zero;
+  return hit != 0 ? const_cast<char*>(at_bit(block, hit)) : nullptr;
 }

@@ -1,14 +1,14 @@
-#include "system.h"
+#include "strings/blocks.h"
 #include "velkshim.h"
 
 namespace {
 
-// Length of `text` counted no further than `limit` bytes, so a source that is
-// not terminated within `limit` is never read past it.
+// Length of `text` counted no further than `limit` bytes: a source that is
+// not terminated within `limit` is looked at only within the aligned block of
+// its byte `limit` - 1 (see strings/blocks.h).
 velk::size_t bounded_length(const char* text, velk::size_t limit) {
-  velk::size_t length = 0;
-  while (length < limit && text[length] != '\0') ++length;
-  return length;
+  const char* end = velk::blocks::either(text, limit, '\0', '\0');
+  return end != nullptr ? static_cast<velk::size_t>(end - text) : limit;
 }
 
 }  // namespace

@@ -70,6 +70,47 @@ TEST(Lines, SizeOneStoresAnEmptyTextAndSizeZeroOrLessTouchesNothing) {
   EXPECT_EQ(api.fgetc(stream.get()), 'a');
 }
 
+// The lines as the documented byte-by-byte reading gives them, one text per
+// call up to the end of the data.
+std::vector<std::string> lines_by_bytes(const std::string& data, int n) {
+  std::vector<std::string> lines;
+  for (size_t position = 0; position < data.size();) {
+    std::string line;
+    while (line.size() < static_cast<size_t>(n - 1) && position < data.size()) {
+      const char c = data[position++];
+      if (c == '\n') break;
+      if (c != '\r') line += c;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The line search reads aligned 16-byte blocks: a lead line shifts the second
+// line through every alignment, with a carriage return and the line feed on
+// either side of block ends and the buffer ending before, inside and after.
+TEST(LinesAcrossBlocks, MatchTheByteByByteReadingAtEveryAlignment) {
+  const Velkshim& api = velkshim();
+  for (int lead = 0; lead < 17; ++lead) {
+    for (int carriage : {-1, 0, 14, 15, 16, 17, 31, 32}) {
+      for (int feed : {15, 16, 30, 31, 32, 33, 47, 48}) {
+        std::string data = std::string(static_cast<size_t>(lead), 'a') + '\n' + std::string(50, 'b');
+        if (carriage >= 0) data[static_cast<size_t>(lead + 1 + carriage)] = '\r';
+        data[static_cast<size_t>(lead + 1 + feed)] = '\n';
+        for (int n : {9, 17, 32, 33, 64}) {
+          SCOPED_TRACE(testing::Message() << "lead " << lead << " cr " << carriage << " lf " << feed << " n " << n);
+          ModuleStream stream(data);
+          ASSERT_NE(stream.get(), nullptr);
+          std::vector<std::string> lines;
+          std::vector<char> buffer(static_cast<size_t>(n));
+          while (api.feof(stream.get()) == 0) lines.emplace_back(api.fgets(buffer.data(), n, stream.get()));
+          ASSERT_EQ(lines, lines_by_bytes(data, n));
+        }
+      }
+    }
+  }
+}
+
 // A partial item at the end is never copied and the position stays before it.
 TEST(BlockReads, CopiesWholeItemsOnly) {
   const Velkshim& api = velkshim();

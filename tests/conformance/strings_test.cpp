@@ -1,6 +1,8 @@
 // strchr, strncat and strdup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <cstring>
@@ -44,20 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
                     StrchrCase{"terminator_in_high_bits", "abc", 0x100, -1}),
     [](const testing::TestParamInfo<StrchrCase>& test) { return std::string(test.param.name); });
 
-// The search walks a word at a time once aligned: every start alignment,
-// every place of the match and of the terminator, with high bytes about.
-TEST(StrchrWords, AgreesWithAByteSearchAtEveryAlignmentAndPlace) {
+// The search reads aligned 16-byte blocks: every start alignment, every place
+// of the terminator within three blocks, and the match at every place before
+// it, right after it (not found) or nowhere; high bytes all about.
+TEST(StrchrBlocks, FindsOnlyMatchesBeforeTheTerminatorAtEveryPlace) {
   const Velkshim& api = velkshim();
   alignas(16) char block[96];
   for (int start = 0; start < 16; ++start) {
-    for (int length = 0; length < 40; ++length) {
-      std::memset(block, '\x80', sizeof block);
-      char* text = block + start;
-      for (int i = 0; i < length; ++i) text[i] = static_cast<char>(i % 2 ? '\xE9' : 'a' + i % 7);
-      text[length] = '\0';
-      for (int wanted : {int{'a'}, int{'g'}, 0xE9, -23, 0x80, 0}) {
-        const char* expected = wanted == 0 ? nullptr : std::strchr(text, static_cast<char>(wanted));
-        ASSERT_EQ(api.strchr(text, wanted), expected) << "start " << start << " length " << length << " c " << wanted;
+    for (int length = 0; length < 48; ++length) {
+      for (int place = -1; place <= length + 1; ++place) {
+        std::memset(block, '\x80', sizeof block);
+        char* text = block + start;
+        std::memset(text, '\xE9', static_cast<size_t>(length));
+        text[length] = '\0';
+        if (place >= 0 && place != length) text[place] = 'a';
+        const char* expected = place >= 0 && place < length ? text + place : nullptr;
+        ASSERT_EQ(api.strchr(text, 'a'), expected) << "start " << start << " length " << length << " match " << place;
+        ASSERT_EQ(api.strchr(text, 0), nullptr) << "start " << start << " length " << length;
+        ASSERT_EQ(api.strchr(text, 0x80), nullptr) << "start " << start << " length " << length;
+        ASSERT_EQ(api.strchr(text, -23), std::memchr(text, 0xE9, static_cast<size_t>(length)))
+            << "start " << start << " length " << length << " match " << place;
       }
     }
   }
@@ -90,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StrncatCase{"shorter_n", "ab", "cd", 1, "abc"}, StrncatCase{"longer_n", "ab", "cd", 10, "abcd"},
                     StrncatCase{"exact_n", "ab", "cd", 2, "abcd"}, StrncatCase{"zero_n", "ab", "cd", 0, "ab"},
                     StrncatCase{"empty_destination", "", "cd", 5, "cd"},
-                    StrncatCase{"empty_source", "ab", "", 5, "ab"}),
+                    StrncatCase{"empty_source", "ab", "", 5, "ab"},
+                    StrncatCase{"unbounded_n", "ab", "cd", SIZE_MAX, "abcd"}),
     [](const testing::TestParamInfo<StrncatCase>& test) { return std::string(test.param.name); });
 
 // A source with no terminator within n is read no further than n bytes: the
@@ -101,6 +110,36 @@ TEST(StrncatUnterminated, ReadsNoFurtherThanN) {
   char buffer[16] = "ab";
   EXPECT_EQ(velkshim().strncat(buffer, source.get(), 3), buffer);
   EXPECT_STREQ(buffer, "abcde");
+}
+
+// Both texts at every alignment, the source ending before, at and after n
+// within three blocks: the length searches read aligned blocks.
+TEST(StrncatBlocks, AppendsTheRightBytesAtEveryAlignmentAndLength) {
+  const Velkshim& api = velkshim();
+  alignas(16) char destination[128];
+  alignas(16) char source[80];
+  for (int offset = 0; offset < 16; ++offset) {
+    for (int length = 0; length < 40; ++length) {
+      std::memset(source, 'q', sizeof source);
+      char* text = source + offset;
+      for (int i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+      text[length] = '\0';
+      const size_t l = static_cast<size_t>(length);
+      for (size_t n : {size_t{0}, l > 0 ? l - 1 : 0, l, l + 1, size_t{47}, SIZE_MAX}) {
+        for (int kept : {0, 5, 16 - offset, 31}) {
+          std::memset(destination, '#', sizeof destination);
+          std::memset(destination + offset, 'd', static_cast<size_t>(kept));
+          destination[offset + kept] = '\0';
+          const std::string expected = std::string(static_cast<size_t>(kept), 'd') +
+                                       std::string(text, std::min(n, l));
+          ASSERT_EQ(api.strncat(destination + offset, text, n), destination + offset);
+          ASSERT_EQ(std::string(destination + offset), expected)
+              << "offset " << offset << " length " << length << " n " << n << " kept " << kept;
+          ASSERT_EQ(destination[offset + expected.size() + 1], '#');
+        }
+      }
+    }
+  }
 }
 
 class Strdup : public testing::TestWithParam<const char*> {};

@@ -63,6 +63,22 @@ TEST(FileLoader, ImageHoldsExactlyTheFilesBytes) {
   }
 }
 
+// The image is a copy: the file cut short or rewritten after the load changes
+// nothing in it (large images live in memory of their own, small ones on the
+// heap).
+TEST(FileLoader, ImageKeepsTheBytesOfTheLoadWhateverHappensToTheFile) {
+  for (size_t size : {size_t{5000}, size_t{3} << 20}) {
+    SCOPED_TRACE(size);
+    const std::string content = pattern(size);
+    FixtureFile file(content);
+    Image image(file.path());
+    ASSERT_TRUE(image.loaded());
+    ASSERT_EQ(truncate(file.path(), 0), 0);
+    std::ofstream(file.path(), std::ios::binary) << std::string(size / 2, 'z');
+    EXPECT_EQ(image.bytes(), content);
+  }
+}
+
 TEST(FileLoader, RefusesWhatCannotBeReadWhole) {
   FixtureFile file("x");
   const std::string folder = std::filesystem::path(file.path()).parent_path().string();
@@ -96,11 +112,12 @@ TEST(FileLoader, RefusesFilesOf4GiBOrMoreWithoutReadingThem) {
   }
 }
 
-// A pipe has no size to go by: it is read until its writer closes it.
+// A pipe has no size to go by: it is read until its writer closes it, the
+// block growing as it goes.
 TEST(FileLoader, ReadsAFifoToItsEnd) {
   std::string path = velk_test::unused_path("fifo");
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-  const std::string content = pattern(200000);
+  const std::string content = pattern(size_t{3} << 20);  // grows from the heap into a mapping
   std::thread writer([&] {
     int fd = open(path.c_str(), O_WRONLY);
     for (size_t done = 0; fd >= 0 && done < content.size();) {

@@ -1,0 +1,113 @@
+// The benchmark program's main: runs the benchmarks (by default seven
+// repetitions each, interleaved in random order, so the module and the host
+// see the same noise) and ends with a table of module/host ratios of the
+// medians for the cases that are tracked.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ratio {
+  const char* what;
+  const char* module;
+  const char* host;
+  double goal;  // the ratio to stay at or under
+};
+
+constexpr Ratio kRatios[] = {
+    {"strchr, 4000 bytes", "strchr/4000 bytes/module", "strchr/4000 bytes/host", 2.0},
+    {"strncat, 40 x 100 bytes", "strncat/40x100 bytes/module", "strncat/40x100 bytes/host", 1.2},
+    {"vsnprintf \"%d\"", "vsnprintf/integer/module", "vsnprintf/integer/host", 1.15},
+    {"vsnprintf 282-char \"%s\"", "vsnprintf/line_of_text/module", "vsnprintf/line_of_text/host", 1.15},
+    {"vsnprintf \"%d-%s-%.3f\"", "vsnprintf/mixed/module", "vsnprintf/mixed/host", 1.15},
+    {"fgets 64 MiB, lines after open", "fgets/64 MiB lines after open/module", "fgets/64 MiB lines after open/host",
+     0.6},
+    {"fgets 64 MiB, end to end", "fgets/64 MiB end to end/module", "fgets/64 MiB end to end/host", 0.9},
+    {"fopen 64 MiB / read into malloc", "fopen/64 MiB/module", "fopen/64 MiB/host read into malloc", 0.6},
+};
+
+// Shows what the console reporter shows, only aggregates where there are
+// repetitions, and keeps each run's time per iteration by benchmark name.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    std::vector<Run> shown;
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) {
+        if (!run.error_occurred && run.iterations > 0)
+          seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                         static_cast<double>(run.iterations));
+        if (run.repetitions > 1) continue;
+      }
+      shown.push_back(run);
+    }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
+  }
+
+  void print_ratios() {
+    std::printf("\n%-34s %14s %14s %7s %6s %5s\n", "module / host (medians)", "module", "host", "ratio", "goal",
+                "runs");
+    for (const Ratio& r : kRatios) {
+      const double module = median(r.module), host = median(r.host);
+      if (module <= 0 || host <= 0) {
+        std::printf("%-34s %14s %14s %7s %6.2f\n", r.what, "-", "-", "-", r.goal);
+        continue;
+      }
+      const double ratio = module / host;
+      std::printf("%-34s %14s %14s %7.2f %6.2f %5zu%s\n", r.what, shown_time(module).c_str(), shown_time(host).c_str(),
+                  ratio, r.goal, std::min(seconds_[r.module].size(), seconds_[r.host].size()),
+                  ratio > r.goal ? "  over" : "");
+    }
+  }
+
+ private:
+  double median(const char* name) {
+    std::vector<double>& times = seconds_[name];
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    const std::size_t half = times.size() / 2;
+    return times.size() % 2 ? times[half] : (times[half - 1] + times[half]) / 2;
+  }
+
+  static std::string shown_time(double seconds) {
+    char text[32];
+    if (seconds >= 1e-3)
+      std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
+    else
+      std::snprintf(text, sizeof text, "%.1f ns", seconds * 1e9);
+    return text;
+  }
+
+  std::map<std::string, std::vector<double>> seconds_;
+};
+
+bool has_flag(int argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  char repetitions[] = "--benchmark_repetitions=7";
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  if (!has_flag(argc, argv, "--benchmark_repetitions")) args.push_back(repetitions);
+  if (!has_flag(argc, argv, "--benchmark_enable_random_interleaving")) args.push_back(interleaving);
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print_ratios();
+  benchmark::Shutdown();
+  return 0;
+}
