@@ -121,6 +121,35 @@ TEST(Fmod, RemainderThroughTruncatedQuotient) {
   }
 }
 
+// Near multiples of y, where the rounded quotient is most often one off: the
+// result always has the sign of x (or is zero) and a magnitude below |y|. It
+// is x - q*y itself wherever that lies in this range, else the exact remainder.
+TEST(Fmod, NearMultiplesStayInRange) {
+  std::uint64_t state = 0x9E3779B97F4A7C15;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  int wrong = 0;
+  for (int i = 0; i < 200000 && wrong < 5; ++i) {
+    const double y = std::ldexp(static_cast<double>(next() >> 11), -53) * 1000 + 0.001;
+    double x = static_cast<double>(next() % 2000000000u + 1) * y;
+    for (int steps = static_cast<int>(next() % 8); steps > 0; --steps) x = std::nextafter(x, (next() & 1) ? 0.0 : inf);
+    if (next() & 1) x = -x;
+    const volatile double multiple = static_cast<double>(static_cast<std::int32_t>(x / y)) * y;
+    const double direct = x - multiple;
+    const bool in_range = (direct == 0 || std::signbit(direct) == std::signbit(x)) && std::fabs(direct) < y;
+    const double expected = in_range ? direct : std::fmod(x, y);
+    const double got = velkshim().fmod(x, y);
+    if (bits(got) != bits(expected)) {
+      ++wrong;
+      ADD_FAILURE() << std::hexfloat << x << " mod " << y << ": got " << got << ", want " << expected;
+    }
+  }
+}
+
 TEST(Fmod, NaNWhereNoRemainderExists) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double cases[][2] = {{1, 0}, {0, 0}, {1, -0.0}, {inf, 1}, {-inf, inf}, {nan, 1}, {1, nan}, {nan, 0}};
