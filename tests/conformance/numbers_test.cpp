@@ -77,7 +77,9 @@ TEST(Atof, LongTexts) {
   EXPECT_SAME_DOUBLE(-inf, velkshim().atof(("-" + std::string(100000, '9')).c_str()));
   EXPECT_SAME_DOUBLE(1.0, velkshim().atof(("0." + zeros + "1e100001").c_str()));
   EXPECT_SAME_DOUBLE(0.0, velkshim().atof(("0." + zeros + "1").c_str()));
-  EXPECT_SAME_DOUBLE(inf, velkshim().atof(("1" + std::string(400, '0') + "e-400").c_str()));
+  // Digits past what the accumulator holds still scale: an ordinary number.
+  EXPECT_NEAR(1.0, velkshim().atof(("1" + std::string(400, '0') + "e-400").c_str()), 1e-13);
+  EXPECT_NEAR(1.0 / 3, velkshim().atof(("0." + std::string(100000, '3')).c_str()), 1e-13);
 }
 
 TEST(Fabs, ClearsTheSignBitOnly) {
