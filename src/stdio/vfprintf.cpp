@@ -26,6 +26,6 @@ extern "C" int vfprintf(FILE*, const char* format, va_list args) {
     case formatted_text::outcome::no_memory:
       VELK_ASSERT_STOP("stdio", "text bounded");
   }
-  velk::stdio::write_console(formatted.text());
+  if (!velk::stdio::write_console(formatted.text())) return EOF;
   return static_cast<int>(strlen(formatted.text()));
 }
