@@ -231,11 +231,26 @@ constexpr conversion conversions[] = {
     {'n', 0, integer_modifiers, measure_count},
 };
 
-const conversion* find_conversion(char letter) {
-  for (const conversion& c : conversions) {
-    if (c.letter == letter) return &c;
+// For each 7-bit character, one more than the index of its conversion in
+// conversions, or 0 when it names none.
+struct conversion_index {
+  unsigned char of[128];
+};
+
+constexpr conversion_index make_conversion_index() {
+  conversion_index index{};
+  for (unsigned i = 0; i < sizeof conversions / sizeof conversions[0]; ++i) {
+    index.of[static_cast<unsigned char>(conversions[i].letter)] = static_cast<unsigned char>(i + 1);
   }
-  return nullptr;
+  return index;
+}
+
+constexpr conversion_index conversion_by_letter = make_conversion_index();
+
+const conversion* find_conversion(char letter) {
+  const auto code = static_cast<unsigned char>(letter);
+  if (code >= sizeof conversion_by_letter.of || conversion_by_letter.of[code] == 0) return nullptr;
+  return &conversions[conversion_by_letter.of[code] - 1];
 }
 
 bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
@@ -252,6 +267,7 @@ size_t read_number(const char*& cursor) {
 }
 
 modifier read_modifier(const char*& cursor) {
+  if (find_conversion(*cursor) != nullptr) return plain;  // the common case: no modifier
   for (const modifier_spelling& m : modifier_spellings) {
     if (cursor[0] != m.first) continue;
     if (m.second == 0) {
