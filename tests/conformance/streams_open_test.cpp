@@ -1,6 +1,7 @@
 // Opening, closing, byte reads and the status questions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "module_stream.h"
@@ -35,9 +36,26 @@ INSTANTIATE_TEST_SUITE_P(Modes, OpenMode,
 TEST(Open, RefusesWhatCannotBeOpened) {
   const Velkshim& api = velkshim();
   FixtureFile file("xy");
+  const std::string folder = std::filesystem::path(file.path()).parent_path().string();
   EXPECT_EQ(api.fopen(velk_test::unused_path("missing").c_str(), "r"), nullptr);
+  EXPECT_EQ(api.fopen(folder.c_str(), "r"), nullptr);
   EXPECT_EQ(api.fopen(nullptr, "r"), nullptr);
   EXPECT_EQ(api.fopen(file.path(), nullptr), nullptr);
+}
+
+// The null device has no bytes: it opens as an empty stream.
+TEST(Open, TheNullDeviceIsAnEmptyStream) {
+#ifdef _WIN32
+  const char* device = "NUL";
+#else
+  const char* device = "/dev/null";
+#endif
+  const Velkshim& api = velkshim();
+  VelkFile* stream = api.fopen(device, "r");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(api.feof(stream), 1);
+  EXPECT_EQ(api.fgetc(stream), -1);
+  EXPECT_EQ(api.fclose(stream), 0);
 }
 
 TEST(ByteReads, EmptyFileIsAtItsEndAtOnce) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,26 @@ TEST(BlockReads, CopiesWholeItemsOnly) {
   EXPECT_EQ(api.fread(buffer, 1, 5, stream.get()), 2u);
   EXPECT_EQ(std::string(buffer, 2), "89");
   EXPECT_EQ(api.feof(stream.get()), 1);
+}
+
+// Sizes and counts whose product overflows: only whole items of what
+// remains are copied, and nothing is written past them.
+TEST(BlockReads, OverflowingSizeTimesCountCopiesOnlyWhatRemains) {
+  const Velkshim& api = velkshim();
+  struct Case {
+    std::size_t size, count, items;
+  } cases[] = {{2, SIZE_MAX, 5}, {SIZE_MAX, 2, 0}, {SIZE_MAX / 2 + 1, 2, 0}, {3, SIZE_MAX / 3 + 1, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size << " x " << c.count);
+    ModuleStream stream("0123456789");
+    ASSERT_NE(stream.get(), nullptr);
+    char buffer[16];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(api.fread(buffer, c.size, c.count, stream.get()), c.items);
+    const std::size_t copied = c.items * c.size;
+    EXPECT_EQ(std::string(buffer, copied), std::string("0123456789", copied));
+    EXPECT_EQ(buffer[copied], '#');
+  }
 }
 
 struct SeekCase {

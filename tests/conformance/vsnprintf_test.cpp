@@ -264,6 +264,13 @@ VELK_CHILD_SCENARIO(vsnprintf_size_zero_empty_text) { return expect_stop(0, "");
 VELK_CHILD_SCENARIO(vsnprintf_long_text_small_buffer) { return expect_stop(8, "%600d", 1); }
 VELK_CHILD_SCENARIO(vsnprintf_unknown_conversion) { return expect_stop(sizeof stop_buffer, "%y"); }
 VELK_CHILD_SCENARIO(vsnprintf_positional_argument) { return expect_stop(sizeof stop_buffer, "%1$d", 1); }
+VELK_CHILD_SCENARIO(vsnprintf_width_beyond_int) { return expect_stop(sizeof stop_buffer, "%2147483648d", 1); }
+VELK_CHILD_SCENARIO(vsnprintf_precision_beyond_int) {
+  return expect_stop(sizeof stop_buffer, "%.4294967296f", 1.0);
+}
+VELK_CHILD_SCENARIO(vsnprintf_widths_beyond_int_together) {
+  return expect_stop(sizeof stop_buffer, "%2000000000d%2000000000d", 1, 2);
+}
 VELK_CHILD_SCENARIO(vsnprintf_formatter_refuses) {
   return expect_stop(8, "ab%lccd", static_cast<wint_t>(0x20AC));
 }
@@ -306,6 +313,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, VsnprintfStop,
                                          StopCase{"vsnprintf_overflow_with_exit_hook", "len < size"},
                                          StopCase{"vsnprintf_unknown_conversion", "text bounded"},
                                          StopCase{"vsnprintf_positional_argument", "text bounded"},
+                                         StopCase{"vsnprintf_width_beyond_int", "text bounded"},
+                                         StopCase{"vsnprintf_precision_beyond_int", "text bounded"},
+                                         StopCase{"vsnprintf_widths_beyond_int_together", "text bounded"},
                                          StopCase{"vsnprintf_formatter_refuses", "len >= 0"},
                                          StopCase{"vsnprintf_formatter_refuses_in_place", "len >= 0"}),
                          [](const testing::TestParamInfo<StopCase>& param) {
