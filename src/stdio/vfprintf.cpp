@@ -16,10 +16,13 @@ constexpr velk::size_t console_text_capacity = 4096 + 900;
 // Every stream is the console here: a stream from fopen cannot be written.
 extern "C" int vfprintf(FILE*, const char* format, va_list args) {
   using velk::stdio::formatted_text;
+  va_list text_args;
+  velk_va_copy(text_args, args);
   const velk::size_t bound = velk::stdio::format_bound(format, args);
   if (bound == velk::stdio::unbounded) VELK_ASSERT_STOP("stdio", "text bounded");
   char area[console_text_capacity];
-  const formatted_text formatted(bound, area, sizeof area, format, args);
+  const formatted_text formatted(bound, area, sizeof area, format, text_args);
+  velk_va_end(text_args);
   switch (formatted.result()) {
     case formatted_text::outcome::made:
       break;

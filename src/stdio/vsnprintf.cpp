@@ -37,8 +37,12 @@ int made_in_place(char* buffer, const char* format, va_list args) {
 // The text is stored only when it fits in `size` bytes with its terminating
 // zero; anything else ends the process, and nothing is stored before.
 extern "C" int vsnprintf(char* buffer, size_t size, const char* format, va_list args) {
+  va_list text_args;
+  velk_va_copy(text_args, args);
   const size_t bound = velk::stdio::format_bound(format, args);
   if (bound == velk::stdio::unbounded) VELK_ASSERT_STOP("stdio", "text bounded");
-  if (bound < size) return made_in_place(buffer, format, args);
-  return made_in_scratch(buffer, size, bound, format, args);
+  const int length = bound < size ? made_in_place(buffer, format, text_args)
+                                  : made_in_scratch(buffer, size, bound, format, text_args);
+  velk_va_end(text_args);
+  return length;
 }
