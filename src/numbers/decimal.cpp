@@ -7,8 +7,8 @@ namespace {
 
 // The exponent and the count of digits past a full value saturate at a
 // ceiling, the count of fraction places stops at a floor, so that scale never
-// overflows an int. Any value reaches 0 or infinity within
-// about 1100 scaling steps: only texts of some 10^8 digits could notice.
+// overflows an int. Any value reaches 0 or infinity within about 1100 scaling
+// steps: only texts of some 10^8 digits could notice.
 constexpr int exponent_ceiling = 100'000'000;
 constexpr int fraction_floor = -1'000'000'000;
 
