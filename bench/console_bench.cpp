@@ -1,6 +1,6 @@
 // vsnprintf of the module beside the host's, for a few everyday formats. The
-// module walks the format once to bound the text, formats it into scratch
-// space and copies it; the host formats once.
+// module walks the format once to bound the text and then formats it, in the
+// caller's buffer when the bound fits there; the host formats once.
 #include <benchmark/benchmark.h>
 
 #include <cstdarg>
@@ -15,6 +15,13 @@ using velk_test::format_with;
 
 Formatter module_vsnprintf() { return velkshim().vsnprintf; }
 Formatter host_vsnprintf() { return &std::vsnprintf; }
+
+// The host's unbounded formatter, which the module formats with: the floor of
+// the module's time.
+int unbounded_vsprintf(char* buffer, std::size_t, const char* format, va_list args) {
+  return std::vsprintf(buffer, format, args);
+}
+Formatter host_vsprintf() { return &unbounded_vsprintf; }
 
 template <Formatter (*Pick)()>
 void integer(benchmark::State& state) {
@@ -52,21 +59,38 @@ void line_of_text(benchmark::State& state) {
 }
 
 template <Formatter (*Pick)()>
+void text_300(benchmark::State& state) {
+  char buffer[512];
+  char text[301];
+  for (int i = 0; i < 300; ++i) text[i] = static_cast<char>('a' + i % 26);
+  text[300] = 0;
+  const Formatter f = Pick();
+  for (auto _ : state) benchmark::DoNotOptimize(format_with(f, buffer, sizeof buffer, "%s", text));
+}
+
+template <Formatter (*Pick)()>
 void mixed(benchmark::State& state) {
   char buffer[64];
   const Formatter f = Pick();
-  for (auto _ : state) benchmark::DoNotOptimize(format_with(f, buffer, sizeof buffer, "%d-%s-%.3f", 42, "widget", 3.14159));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(format_with(f, buffer, sizeof buffer, "%d-%s-%.3f", 42, "widget", 3.14159));
+  }
 }
 
+BENCHMARK(text_300<module_vsnprintf>)->Name("vsnprintf/text_300/module");
+BENCHMARK(text_300<host_vsnprintf>)->Name("vsnprintf/text_300/host");
+BENCHMARK(text_300<host_vsprintf>)->Name("vsnprintf/text_300/host_vsprintf");
+BENCHMARK(mixed<module_vsnprintf>)->Name("vsnprintf/mixed/module");
+BENCHMARK(mixed<host_vsnprintf>)->Name("vsnprintf/mixed/host");
+BENCHMARK(mixed<host_vsprintf>)->Name("vsnprintf/mixed/host_vsprintf");
 BENCHMARK(integer<module_vsnprintf>)->Name("vsnprintf/integer/module");
 BENCHMARK(integer<host_vsnprintf>)->Name("vsnprintf/integer/host");
+BENCHMARK(integer<host_vsprintf>)->Name("vsnprintf/integer/host_vsprintf");
 BENCHMARK(record<module_vsnprintf>)->Name("vsnprintf/record/module");
 BENCHMARK(record<host_vsnprintf>)->Name("vsnprintf/record/host");
 BENCHMARK(floating<module_vsnprintf>)->Name("vsnprintf/floating/module");
 BENCHMARK(floating<host_vsnprintf>)->Name("vsnprintf/floating/host");
 BENCHMARK(line_of_text<module_vsnprintf>)->Name("vsnprintf/line_of_text/module");
 BENCHMARK(line_of_text<host_vsnprintf>)->Name("vsnprintf/line_of_text/host");
-BENCHMARK(mixed<module_vsnprintf>)->Name("vsnprintf/mixed/module");
-BENCHMARK(mixed<host_vsnprintf>)->Name("vsnprintf/mixed/host");
 
 }  // namespace

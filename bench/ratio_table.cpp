@@ -24,7 +24,7 @@ constexpr Ratio kRatios[] = {
     {"strchr, 4000 bytes", "strchr/4000 bytes/module", "strchr/4000 bytes/host", 2.0},
     {"strncat, 40 x 100 bytes", "strncat/40x100 bytes/module", "strncat/40x100 bytes/host", 1.2},
     {"vsnprintf \"%d\"", "vsnprintf/integer/module", "vsnprintf/integer/host", 1.15},
-    {"vsnprintf 282-char \"%s\"", "vsnprintf/line_of_text/module", "vsnprintf/line_of_text/host", 1.15},
+    {"vsnprintf 300-char \"%s\"", "vsnprintf/text_300/module", "vsnprintf/text_300/host", 1.15},
     {"vsnprintf \"%d-%s-%.3f\"", "vsnprintf/mixed/module", "vsnprintf/mixed/host", 1.15},
     {"fgets 64 MiB, lines after open", "fgets/64 MiB lines after open/module", "fgets/64 MiB lines after open/host",
      0.6},

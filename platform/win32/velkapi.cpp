@@ -37,12 +37,16 @@ std::size_t velkapi_std_strlen(const char* text) { return std::strlen(text); }
 char* velkapi_std_strcpy(char* destination, const char* source) { return std::strcpy(destination, source); }
 int velkapi_std_strncmp(const char* a, const char* b, std::size_t count) { return std::strncmp(a, b, count); }
 
+// The formatter counts what it hands to the stream, written or not; a write
+// the C runtime could not make shows in the stream's error flag, and is
+// reported as a negative result.
 int velkapi_std_printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
+  std::clearerr(stdout);
   int written = __mingw_vprintf(format, args);
   va_end(args);
-  return written;
+  return std::ferror(stdout) ? -1 : written;
 }
 
 [[noreturn]] void velkapi_std_exit(int status) { std::exit(status); }

@@ -5,9 +5,10 @@
 namespace velk::numbers {
 namespace {
 
-// The exponent saturates and the count of fraction places stops at a floor,
-// so that scale never overflows an int. Any value reaches 0 or infinity within
-// about 1100 scaling steps: only texts of some 10^8 digits could notice.
+// The exponent and the count of digits past a full value saturate at a
+// ceiling, the count of fraction places stops at a floor, so that scale never
+// overflows an int. Any value reaches 0 or infinity within about 1100 scaling
+// steps: only texts of some 10^8 digits could notice.
 constexpr int exponent_ceiling = 100'000'000;
 constexpr int fraction_floor = -1'000'000'000;
 
@@ -22,22 +23,43 @@ double append_digit(double value, char c) {
 
 bool can_change(double value) { return value != 0 && value != __builtin_inf(); }
 
+// The digits read so far as a whole number and the power of ten still to be
+// applied to it.
+struct digits {
+  double value = 0;
+  int scale = 0;
+  bool full = false;
+};
+
+// Appends a digit while the value stays finite. Once a digit would make it
+// infinite the value is full and stays as it is: a later digit before the
+// point only raises the scale, one after the point is dropped.
+void take_digit(digits& d, char c, bool after_point) {
+  if (!d.full) {
+    double next = append_digit(d.value, c);
+    d.full = next == __builtin_inf();
+    if (!d.full) {
+      d.value = next;
+      if (after_point && d.scale > fraction_floor) --d.scale;
+      return;
+    }
+  }
+  if (!after_point && d.scale < exponent_ceiling) ++d.scale;
+}
+
 }  // namespace
 
 double decimal_to_double(const char* text) {
   bool negative = *text == '-';
   if (negative) ++text;
 
-  double value = 0;
-  for (; is_digit(*text); ++text) value = append_digit(value, *text);
-
-  int scale = 0;
+  digits read;
+  for (; is_digit(*text); ++text) take_digit(read, *text, false);
   if (*text == '.') {
-    for (++text; is_digit(*text); ++text) {
-      value = append_digit(value, *text);
-      if (scale > fraction_floor) --scale;
-    }
+    for (++text; is_digit(*text); ++text) take_digit(read, *text, true);
   }
+  double value = read.value;
+  int scale = read.scale;
 
   if (*text == 'e' || *text == 'E') {
     ++text;

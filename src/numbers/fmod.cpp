@@ -50,6 +50,13 @@ double exact_remainder(double x, double y) {
   return double_of(sign | magnitude);
 }
 
+// Has the sign of x, or is zero, and a magnitude below |y|.
+bool is_remainder(double r, double x, double y) {
+  uint64_t r_bits = bits_of(r), x_bits = bits_of(x);
+  bool same_sign = ((r_bits ^ x_bits) & sign_mask) == 0 || r == 0;
+  return same_sign && (r_bits & ~sign_mask) < (bits_of(y) & ~sign_mask);
+}
+
 }  // namespace
 
 extern "C" double fmod(double x, double y) {
@@ -62,7 +69,11 @@ extern "C" double fmod(double x, double y) {
   if (quotient <= -int32_bound - 1 || quotient >= int32_bound) return exact_remainder(x, y);
 
   // The truncated quotient's multiple of y, rounded, and then the difference,
-  // rounded: two separate roundings, never one fused step.
+  // rounded: two separate roundings, never one fused step. A quotient rounded
+  // up to the next integer, or a multiple rounded down, leaves a difference
+  // outside the remainder's range; the exact remainder replaces it there.
   double multiple = static_cast<velk::int32_t>(quotient) * y;
-  return x - multiple;
+  double difference = x - multiple;
+  if (!is_remainder(difference, x, y)) return exact_remainder(x, y);
+  return difference;
 }

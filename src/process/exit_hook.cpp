@@ -3,5 +3,6 @@
 namespace velk {
 
 constinit velkshim_exit_hook exit_hook = nullptr;
+constinit bool exit_hook_running = false;
 
 }  // namespace velk

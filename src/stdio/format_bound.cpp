@@ -3,8 +3,12 @@
 namespace velk::stdio {
 namespace {
 
+// The list as a function receives it (an array type decays to a pointer), so
+// that the walk reads the caller's list itself.
+using passed_va_list = decltype(+*static_cast<va_list*>(nullptr));
+
 struct arguments {
-  va_list list;
+  passed_va_list& list;
 };
 
 enum modifier : unsigned char { plain, hh, h, l, ll, j, z, t, L };
@@ -102,8 +106,13 @@ size_t integer_text(uint64_t magnitude, const field& f) {
   return larger(digits, precision_or(f, 0)) + sign + integer_prefix;
 }
 
-size_t measure_signed(arguments& args, const field& f) { return integer_text(signed_readers[f.size](args), f); }
-size_t measure_unsigned(arguments& args, const field& f) { return integer_text(unsigned_readers[f.size](args), f); }
+// An int, with no modifier or hh or h, is read in line: the common case.
+size_t measure_signed(arguments& args, const field& f) {
+  return integer_text(f.size <= h ? signed_magnitude<int>(args) : signed_readers[f.size](args), f);
+}
+size_t measure_unsigned(arguments& args, const field& f) {
+  return integer_text(f.size <= h ? unsigned_value<unsigned>(args) : unsigned_readers[f.size](args), f);
+}
 
 // Floating point: every argument is read as long double, which holds a double
 // exactly.
@@ -231,11 +240,26 @@ constexpr conversion conversions[] = {
     {'n', 0, integer_modifiers, measure_count},
 };
 
-const conversion* find_conversion(char letter) {
-  for (const conversion& c : conversions) {
-    if (c.letter == letter) return &c;
+// For each 7-bit character, one more than the index of its conversion in
+// conversions, or 0 when it names none.
+struct conversion_index {
+  unsigned char of[128];
+};
+
+constexpr conversion_index make_conversion_index() {
+  conversion_index index{};
+  for (unsigned i = 0; i < sizeof conversions / sizeof conversions[0]; ++i) {
+    index.of[static_cast<unsigned char>(conversions[i].letter)] = static_cast<unsigned char>(i + 1);
   }
-  return nullptr;
+  return index;
+}
+
+constexpr conversion_index conversion_by_letter = make_conversion_index();
+
+const conversion* find_conversion(char letter) {
+  const auto code = static_cast<unsigned char>(letter);
+  if (code >= sizeof conversion_by_letter.of || conversion_by_letter.of[code] == 0) return nullptr;
+  return &conversions[conversion_by_letter.of[code] - 1];
 }
 
 bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
@@ -252,6 +276,7 @@ size_t read_number(const char*& cursor) {
 }
 
 modifier read_modifier(const char*& cursor) {
+  if (find_conversion(*cursor) != nullptr) return plain;  // the common case: no modifier
   for (const modifier_spelling& m : modifier_spellings) {
     if (cursor[0] != m.first) continue;
     if (m.second == 0) {
@@ -302,8 +327,7 @@ size_t measure_conversion(const char*& cursor, arguments& args) {
 }  // namespace
 
 size_t format_bound(const char* format, va_list args) {
-  arguments walk;
-  velk_va_copy(walk.list, args);
+  arguments walk{args};
   size_t total = 0;
   const char* cursor = format;
   while (*cursor != 0) {
@@ -320,7 +344,6 @@ size_t format_bound(const char* format, va_list args) {
     }
     if (total > max_text_length) break;
   }
-  velk_va_end(walk.list);
   return total > max_text_length ? unbounded : total;
 }
 

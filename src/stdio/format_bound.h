@@ -12,8 +12,8 @@ inline constexpr size_t max_text_length = __INT_MAX__;
 inline constexpr size_t unbounded = ~size_t{0};
 
 // An upper bound of the length, terminating zero not counted, of the text that
-// the system vsprintf makes of `format` and `args`. Walks a copy of `args`: the
-// caller's list is left for the formatting itself.
+// the system vsprintf makes of `format` and `args`. Walks `args` itself, as
+// va_arg does: the formatting takes a copy made before.
 size_t format_bound(const char* format, va_list args);
 
 }  // namespace velk::stdio

@@ -1,21 +1,14 @@
 #include "stdio/formatted_text.h"
 
-#include "stdio/format_bound.h"
-
 namespace velk::stdio {
 
-formatted_text::formatted_text(char* area, size_t area_size, const char* format, va_list args) {
-  const size_t bound = format_bound(format, args);
-  if (bound == unbounded) return;
+formatted_text::formatted_text(size_t bound, char* area, size_t area_size, const char* format, va_list args) {
   const size_t space = bound + 1;
   if (space <= area_size) {
     text_ = area + (area_size - space);
   } else {
     heap_ = static_cast<char*>(malloc(space));
-    if (heap_ == nullptr) {
-      result_ = outcome::no_memory;
-      return;
-    }
+    if (heap_ == nullptr) return;
     text_ = heap_;
   }
   length_ = vsprintf(text_, format, args);

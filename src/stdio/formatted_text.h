@@ -9,9 +9,10 @@ namespace velk::stdio {
 // heap block. A bound too small would make vsprintf run off the end of either.
 class formatted_text {
  public:
-  enum class outcome : unsigned char { made, unbounded, no_memory, refused };
+  enum class outcome : unsigned char { made, no_memory, refused };
 
-  formatted_text(char* area, size_t area_size, const char* format, va_list args);
+  // `bound` is format_bound's answer for `format` and `args`, never unbounded.
+  formatted_text(size_t bound, char* area, size_t area_size, const char* format, va_list args);
   ~formatted_text();
   formatted_text(const formatted_text&) = delete;
   formatted_text& operator=(const formatted_text&) = delete;
@@ -25,7 +26,7 @@ class formatted_text {
   char* text_ = nullptr;
   char* heap_ = nullptr;
   int length_ = 0;
-  outcome result_ = outcome::unbounded;
+  outcome result_ = outcome::no_memory;
 };
 
 }  // namespace velk::stdio

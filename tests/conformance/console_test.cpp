@@ -12,6 +12,14 @@
 #include "fixture_file.h"
 #include "module.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 class Checks {
@@ -105,6 +113,43 @@ TEST(ConsoleWriters, VfprintfStopsOnAFormatItCannotBound) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_TRUE(std::regex_match(outcome.console, std::regex("ASSERT failure stdio:[0-9]+: text bounded\n")))
       << outcome.console;
+}
+
+// Points standard output at something every write to fails, unbuffered so
+// that each call fails at once: /dev/full on Linux, a read-only file on PE.
+bool make_console_fail(const velk_test::FixtureFile& read_only) {
+#ifdef _WIN32
+  const int target = _open(read_only.path(), _O_RDONLY);
+  if (target < 0 || _dup2(target, 1) != 0) return false;
+#else
+  static_cast<void>(read_only);
+  const int target = open("/dev/full", O_WRONLY);
+  if (target < 0 || dup2(target, STDOUT_FILENO) < 0) return false;
+#endif
+  return std::setvbuf(stdout, nullptr, _IONBF, 0) == 0;
+}
+
+// Every console write fails: the writers say so. A zero byte writes nothing
+// and so still succeeds.
+VELK_CHILD_SCENARIO(writers_on_failing_console) {
+  const Velkshim& api = velkshim();
+  velk_test::FixtureFile read_only("");
+  if (!make_console_fail(read_only)) return 2;
+  Checks checks;
+  checks.expect("putchar", api.putchar('a'), EOF);
+  checks.expect("putchar(0x141)", api.putchar(0x141), EOF);
+  checks.expect("putchar(0)", api.putchar(0), 0);
+  checks.expect("putc", api.putc('b', nullptr), EOF);
+  checks.expect("vfprintf short", api.fprintf(nullptr, "x%d", 1) < 0, 1);
+  const std::string megabyte = varied_text(1 << 20);
+  checks.expect("vfprintf 1 MiB", api.fprintf(nullptr, "%s", megabyte.c_str()) < 0, 1);
+  return checks.status();
+}
+
+TEST(ConsoleWriters, FailedWritesAreReported) {
+  const velk_test::ChildOutcome outcome = velk_test::run_child("writers_on_failing_console");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.console, "");
 }
 
 // A text the system formatter refuses (a wide character the C locale cannot

@@ -2,7 +2,8 @@
 // and the results of the host build, and every build must reproduce them.
 //
 // Lines: "atof TEXT RESULT", "fmod X Y RESULT", "frexp X FRACTION EXPONENT";
-// doubles as the 16 hex digits of their bits; "#" starts a comment. To
+// doubles as the 16 hex digits of their bits; "#" starts a comment. In a TEXT,
+// "{C*N}" stands for the character C written N times. To
 // recompute the results after adding inputs (results may then be left out):
 //   VELK_NUMBERS_CORPUS_OUT=new.txt velkshim_conformance --gtest_filter=NumbersCorpus.*
 #include <gtest/gtest.h>
@@ -29,10 +30,26 @@ std::string hex(std::uint64_t bits) {
 std::uint64_t hex_bits(const std::string& text) { return std::stoull(text, nullptr, 16); }
 double hex_double(const std::string& text) { return std::bit_cast<double>(hex_bits(text)); }
 
+// A TEXT with every "{C*N}" written out.
+std::string expanded(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t close = text.find('}', i);
+    if (text[i] == '{' && close != std::string::npos && i + 2 < close && text[i + 2] == '*') {
+      out.append(std::stoul(text.substr(i + 3, close - i - 3)), text[i + 1]);
+      i = close;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // The results the module gives for a line's inputs, in the file's notation.
 std::vector<std::string> module_results(const std::string& function, const std::vector<std::string>& inputs) {
   const Velkshim& api = velkshim();
-  if (function == "atof" && inputs.size() == 1) return {hex(std::bit_cast<std::uint64_t>(api.atof(inputs[0].c_str())))};
+  if (function == "atof" && inputs.size() == 1)
+    return {hex(std::bit_cast<std::uint64_t>(api.atof(expanded(inputs[0]).c_str())))};
   if (function == "fmod" && inputs.size() == 2)
     return {hex(std::bit_cast<std::uint64_t>(api.fmod(hex_double(inputs[0]), hex_double(inputs[1]))))};
   if (function == "frexp" && inputs.size() == 1) {

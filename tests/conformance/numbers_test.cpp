@@ -77,7 +77,9 @@ TEST(Atof, LongTexts) {
   EXPECT_SAME_DOUBLE(-inf, velkshim().atof(("-" + std::string(100000, '9')).c_str()));
   EXPECT_SAME_DOUBLE(1.0, velkshim().atof(("0." + zeros + "1e100001").c_str()));
   EXPECT_SAME_DOUBLE(0.0, velkshim().atof(("0." + zeros + "1").c_str()));
-  EXPECT_SAME_DOUBLE(inf, velkshim().atof(("1" + std::string(400, '0') + "e-400").c_str()));
+  // Digits past what the accumulator holds still scale: an ordinary number.
+  EXPECT_NEAR(1.0, velkshim().atof(("1" + std::string(400, '0') + "e-400").c_str()), 1e-13);
+  EXPECT_NEAR(1.0 / 3, velkshim().atof(("0." + std::string(100000, '3')).c_str()), 1e-13);
 }
 
 TEST(Fabs, ClearsTheSignBitOnly) {
@@ -118,6 +120,35 @@ TEST(Fmod, RemainderThroughTruncatedQuotient) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c[0] << " mod " << c[1]);
     EXPECT_SAME_DOUBLE(c[2], velkshim().fmod(c[0], c[1]));
+  }
+}
+
+// Near multiples of y, where the rounded quotient is most often one off: the
+// result always has the sign of x (or is zero) and a magnitude below |y|. It
+// is x - q*y itself wherever that lies in this range, else the exact remainder.
+TEST(Fmod, NearMultiplesStayInRange) {
+  std::uint64_t state = 0x9E3779B97F4A7C15;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  int wrong = 0;
+  for (int i = 0; i < 200000 && wrong < 5; ++i) {
+    const double y = std::ldexp(static_cast<double>(next() >> 11), -53) * 1000 + 0.001;
+    double x = static_cast<double>(next() % 2000000000u + 1) * y;
+    for (int steps = static_cast<int>(next() % 8); steps > 0; --steps) x = std::nextafter(x, (next() & 1) ? 0.0 : inf);
+    if (next() & 1) x = -x;
+    const volatile double multiple = static_cast<double>(static_cast<std::int32_t>(x / y)) * y;
+    const double direct = x - multiple;
+    const bool in_range = (direct == 0 || std::signbit(direct) == std::signbit(x)) && std::fabs(direct) < y;
+    const double expected = in_range ? direct : std::fmod(x, y);
+    const double got = velkshim().fmod(x, y);
+    if (bits(got) != bits(expected)) {
+      ++wrong;
+      ADD_FAILURE() << std::hexfloat << x << " mod " << y << ": got " << got << ", want " << expected;
+    }
   }
 }
 

@@ -73,6 +73,45 @@ VELK_CHILD_SCENARIO(hook_replaced) {
   return report_hook();
 }
 
+// Hooks that end the program through the module again: the inner call ends
+// it through the system exit.
+void exiting_hook(int status) {
+  std::printf("hook %d\n", status);
+  std::fflush(stdout);
+  velkshim()._velk_exit(9);
+}
+
+void aborting_hook(int status) {
+  std::printf("hook %d\n", status);
+  std::fflush(stdout);
+  velkshim().abort();
+}
+
+VELK_CHILD_SCENARIO(exit_from_hook) {
+  velkshim()._velk_set_exit(exiting_hook);
+  velkshim()._velk_exit(3);
+  return 99;
+}
+
+VELK_CHILD_SCENARIO(abort_from_hook) {
+  velkshim()._velk_set_exit(aborting_hook);
+  velkshim()._velk_exit(3);
+  return 99;
+}
+
+VELK_CHILD_SCENARIO(exit_from_hook_after_abort) {
+  velkshim()._velk_set_exit(exiting_hook);
+  velkshim().abort();
+  return 99;
+}
+
+VELK_CHILD_SCENARIO(returning_hook_called_again) {
+  velkshim()._velk_set_exit(recording_hook);
+  velkshim()._velk_exit(3);
+  velkshim().abort();
+  return report_hook();
+}
+
 VELK_CHILD_SCENARIO(longjmp_without_hook) {
   int env[16] = {};
   velkshim().longjmp(env, 1);
@@ -110,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"abort_with_returning_hook", 0, "returned: calls=1 status=1\n"},
                     EndCase{"exit_after_hook_removed", 5, ""},
                     EndCase{"exit_with_ending_hook", 42, ""},
-                    EndCase{"hook_replaced", 0, "returned: calls=1 status=7\n"}),
+                    EndCase{"hook_replaced", 0, "returned: calls=1 status=7\n"},
+                    EndCase{"exit_from_hook", 9, "hook 3\n"},
+                    EndCase{"abort_from_hook", 1, "hook 3\n"},
+                    EndCase{"exit_from_hook_after_abort", 9, "hook 1\n"},
+                    EndCase{"returning_hook_called_again", 0, "returned: calls=2 status=1\n"}),
     [](const testing::TestParamInfo<EndCase>& test) { return std::string(test.param.scenario); });
 
 // longjmp has no context to return to: it stops through the system exit and

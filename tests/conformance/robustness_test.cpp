@@ -196,7 +196,10 @@ class HugeFormatField : public testing::TestWithParam<const char*> {};
 TEST_P(HugeFormatField, EndsWithTheStopLineAndStatus1) {
   const velk_test::ChildOutcome outcome = velk_test::run_child(GetParam());
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_TRUE(std::regex_match(outcome.console, std::regex("ASSERT failure stdio:[0-9]+: [^\n]+\n")))
+  // A width of INT_MAX can be bounded; only its scratch space cannot be had.
+  const std::string name = GetParam();
+  const char* cause = name.ends_with("int_max_width") ? "scratch allocated" : "text bounded";
+  EXPECT_TRUE(std::regex_match(outcome.console, std::regex(std::string("ASSERT failure stdio:[0-9]+: ") + cause + "\n")))
       << outcome.console;
 }
 

@@ -26,6 +26,11 @@
 #include "child.h"
 #include "module.h"
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using velk_test::Formatter;
@@ -54,6 +59,7 @@ Row host_defined_row(const char* format, Args... args) {
 
 constexpr char kGuard = '\x5a';
 constexpr std::size_t kGuardBytes = 16;
+constexpr std::size_t kRoom = 16384;
 
 int dummy_int = 0;
 signed char dummy_char = 0;
@@ -185,6 +191,14 @@ TEST(Vsnprintf, MatchesHostTextAndLengthForEveryConversion) {
       EXPECT_EQ(std::string(module.data(), host.size()), std::string(host.data(), host.size()));
     }
     EXPECT_EQ(std::string(module.data() + size, kGuardBytes), std::string(kGuardBytes, kGuard));
+
+    // Room to spare, more than any row's bound: the text is made in place, and
+    // only the text and its zero are stored.
+    std::vector<char> roomy(host.size() + kRoom, kGuard);
+    ASSERT_EQ(r.format(api.vsnprintf, roomy.data(), roomy.size()), length);
+    EXPECT_EQ(std::string(roomy.data(), static_cast<std::size_t>(length) + 1),
+              std::string(module.data(), static_cast<std::size_t>(length) + 1));
+    EXPECT_EQ(roomy[static_cast<std::size_t>(length) + 1], kGuard);
   }
 }
 
@@ -207,23 +221,40 @@ TEST(Vsnprintf, CountConversionStoresTheLengthSoFar) {
 // Stops: the child fills a guarded buffer, asks for a text that cannot be
 // admitted and must end with the stop's line and status 1. Where the system
 // exit runs the program's exit handlers, a handler also checks that nothing
-// reached the buffer (status 3 if something did).
+// reached the buffer from `untouched_from` on (status 3 if something did):
+// nothing at all when the text may not fit, nothing past `size` when it is
+// made in place and the formatter refuses it partway.
 char stop_buffer[64];
+std::size_t untouched_from = 0;
 
 void check_stop_buffer() {
-  for (char c : stop_buffer) {
-    if (c != kGuard) std::_Exit(3);
+  for (std::size_t i = untouched_from; i < sizeof stop_buffer; ++i) {
+    if (stop_buffer[i] != kGuard) std::_Exit(3);
   }
 }
 
-int expect_stop(std::size_t size, const char* format, ...) {
+int stop_with(std::size_t size, std::size_t untouched, const char* format, va_list args) {
   std::memset(stop_buffer, kGuard, sizeof stop_buffer);
+  untouched_from = untouched;
   std::atexit(check_stop_buffer);
+  velkshim().vsnprintf(stop_buffer, size, format, args);
+  return 0;  // reached only when the module did not stop
+}
+
+int expect_stop(std::size_t size, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  velkshim().vsnprintf(stop_buffer, size, format, args);
+  const int status = stop_with(size, 0, format, args);
   va_end(args);
-  return 0;  // reached only when the module did not stop
+  return status;
+}
+
+int expect_stop_in_place(std::size_t size, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int status = stop_with(size, size, format, args);
+  va_end(args);
+  return status;
 }
 
 void exit_hook_that_returns_7(int) { std::_Exit(7); }
@@ -234,36 +265,102 @@ VELK_CHILD_SCENARIO(vsnprintf_long_text_small_buffer) { return expect_stop(8, "%
 VELK_CHILD_SCENARIO(vsnprintf_unknown_conversion) { return expect_stop(sizeof stop_buffer, "%y"); }
 VELK_CHILD_SCENARIO(vsnprintf_positional_argument) { return expect_stop(sizeof stop_buffer, "%1$d", 1); }
 VELK_CHILD_SCENARIO(vsnprintf_formatter_refuses) {
-  return expect_stop(sizeof stop_buffer, "%lc", static_cast<wint_t>(0x20AC));
+  return expect_stop(8, "ab%lccd", static_cast<wint_t>(0x20AC));
+}
+VELK_CHILD_SCENARIO(vsnprintf_formatter_refuses_in_place) {
+  return expect_stop_in_place(32, "ab%lccd", static_cast<wint_t>(0x20AC));
 }
 VELK_CHILD_SCENARIO(vsnprintf_overflow_with_exit_hook) {
   velkshim()._velk_set_exit(exit_hook_that_returns_7);
   return expect_stop(5, "%s", "hello");
 }
 
-class VsnprintfStop : public testing::TestWithParam<const char*> {};
+// The console line names the cause of each stop.
+struct StopCase {
+  const char* scenario;
+  const char* condition;
+  friend void PrintTo(const StopCase& c, std::ostream* out) { *out << c.scenario; }
+};
+
+class VsnprintfStop : public testing::TestWithParam<StopCase> {};
 
 TEST_P(VsnprintfStop, EndsWithTheStopLineAndStatus1) {
-  if (std::string(GetParam()) == "vsnprintf_formatter_refuses") {
+  const std::string scenario = GetParam().scenario;
+  if (scenario.starts_with("vsnprintf_formatter_refuses")) {
     wint_t euro = 0x20AC;
     char probe[16];
     if (format_with(&std::vsnprintf, probe, sizeof probe, "%lc", euro) >= 0) {
       GTEST_SKIP() << "the host formats %lc of U+20AC in the C locale";
     }
   }
-  const velk_test::ChildOutcome outcome = velk_test::run_child(GetParam());
+  const velk_test::ChildOutcome outcome = velk_test::run_child(scenario.c_str());
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_TRUE(std::regex_match(outcome.console, std::regex("ASSERT failure stdio:[0-9]+: len < size\n")))
-      << outcome.console;
+  const std::string line = std::string("ASSERT failure stdio:[0-9]+: ") + GetParam().condition + "\n";
+  EXPECT_TRUE(std::regex_match(outcome.console, std::regex(line))) << outcome.console;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VsnprintfStop,
-                         testing::Values("vsnprintf_one_too_long", "vsnprintf_size_zero_empty_text",
-                                         "vsnprintf_long_text_small_buffer", "vsnprintf_unknown_conversion",
-                                         "vsnprintf_positional_argument", "vsnprintf_formatter_refuses",
-                                         "vsnprintf_overflow_with_exit_hook"),
+                         testing::Values(StopCase{"vsnprintf_one_too_long", "len < size"},
+                                         StopCase{"vsnprintf_size_zero_empty_text", "len < size"},
+                                         StopCase{"vsnprintf_long_text_small_buffer", "len < size"},
+                                         StopCase{"vsnprintf_overflow_with_exit_hook", "len < size"},
+                                         StopCase{"vsnprintf_unknown_conversion", "text bounded"},
+                                         StopCase{"vsnprintf_positional_argument", "text bounded"},
+                                         StopCase{"vsnprintf_formatter_refuses", "len >= 0"},
+                                         StopCase{"vsnprintf_formatter_refuses_in_place", "len >= 0"}),
+                         [](const testing::TestParamInfo<StopCase>& param) {
+                           return std::string(param.param.scenario).substr(sizeof "vsnprintf_" - 1);
+                         });
+
+// Scratch space for a text of about 2 GB cannot be had: under Wine the 32-bit
+// address space is too small for it, on Linux the child first limits its own.
+// The sanitizer's allocator would report the failure itself.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kScratchCanFail = false;
+#else
+constexpr bool kScratchCanFail = true;
+#endif
+
+// Leaves the process 256 MiB of address space beyond what it uses now.
+bool limit_address_space() {
+#ifdef _WIN32
+  return true;
+#else
+  unsigned long pages = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return false;
+  const bool read = std::fscanf(statm, "%lu", &pages) == 1;
+  std::fclose(statm);
+  const rlimit limit{pages * sysconf(_SC_PAGESIZE) + (256ul << 20), RLIM_INFINITY};
+  return read && setrlimit(RLIMIT_AS, &limit) == 0;
+#endif
+}
+
+int expect_scratch_failure(bool console) {
+  if (!limit_address_space()) return 2;
+  if (console) {
+    velkshim().fprintf(nullptr, "%*d", 2000000000, 1);
+    return 0;
+  }
+  return expect_stop(sizeof stop_buffer, "%*d", 2000000000, 1);
+}
+
+VELK_CHILD_SCENARIO(vsnprintf_scratch_fails) { return expect_scratch_failure(false); }
+VELK_CHILD_SCENARIO(vfprintf_scratch_fails) { return expect_scratch_failure(true); }
+
+class ScratchFailure : public testing::TestWithParam<const char*> {};
+
+TEST_P(ScratchFailure, StopsWithItsOwnLine) {
+  if (!kScratchCanFail) GTEST_SKIP() << "the sanitizer's allocator does not return null";
+  const velk_test::ChildOutcome outcome = velk_test::run_child(GetParam());
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_TRUE(std::regex_match(outcome.console, std::regex("ASSERT failure stdio:[0-9]+: scratch allocated\n")))
+      << outcome.console;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, ScratchFailure, testing::Values("vsnprintf_scratch_fails", "vfprintf_scratch_fails"),
                          [](const testing::TestParamInfo<const char*>& param) {
-                           return std::string(param.param).substr(sizeof "vsnprintf_" - 1);
+                           return std::string(param.param).substr(0, std::string(param.param).find('_'));
                          });
 
 }  // namespace

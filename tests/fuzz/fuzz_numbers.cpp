@@ -1,6 +1,7 @@
 // Number conversions on arbitrary input: atof and strtod agree bit for bit and
 // strtod never writes its end pointer; frexp splits exactly; fmod equals the
-// exact ISO C remainder wherever the 32-bit quotient cannot hold.
+// exact ISO C remainder wherever the 32-bit quotient cannot hold, and has the
+// sign of x and a magnitude below |y| everywhere.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -45,8 +46,13 @@ void check_frexp(double x) {
 void check_fmod(double x, double y) {
   double q = x / y;
   bool quotient_fits = std::isfinite(q) && std::trunc(q) >= -2147483648.0 && std::trunc(q) <= 2147483647.0;
-  if (quotient_fits && std::isfinite(x) && std::isfinite(y) && y != 0) return;  // the 32-bit rule applies
   double ours = velkshim().fmod(x, y);
+  if (quotient_fits && std::isfinite(x) && std::isfinite(y) && y != 0) {
+    // The 32-bit rule applies, but the result stays a remainder.
+    bool same_sign = ours == 0 || std::signbit(ours) == std::signbit(x);
+    if (!same_sign || !(std::fabs(ours) < std::fabs(y))) fail("fmod range", x, y);
+    return;
+  }
   double exact = std::fmod(x, y);
   if (std::isnan(exact) ? !std::isnan(ours) : bits(ours) != bits(exact)) fail("fmod", x, y);
 }
