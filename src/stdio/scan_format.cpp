@@ -11,24 +11,74 @@ constexpr bool holds(const char* letters, char c) {
   return false;
 }
 
+constexpr unsigned bit(size_modifier size) { return 1u << static_cast<unsigned>(size); }
+
+constexpr unsigned kIntegerSizes = bit(size_modifier::none) | bit(size_modifier::hh) | bit(size_modifier::h) |
+                                   bit(size_modifier::l) | bit(size_modifier::ll) | bit(size_modifier::j) |
+                                   bit(size_modifier::z) | bit(size_modifier::t) | bit(size_modifier::L);
+constexpr unsigned kFloatSizes = bit(size_modifier::none) | bit(size_modifier::l) | bit(size_modifier::L);
+constexpr unsigned kTextSizes = bit(size_modifier::none) | bit(size_modifier::l);
+constexpr unsigned kNoSize = bit(size_modifier::none);
+
 struct conversion_class {
   const char* letters;
   directive_kind kind;
+  unsigned sizes;  // the size modifiers the conversion takes
 };
 
 constexpr conversion_class kConversions[] = {
-    {"diouxXpaAeEfFgG", directive_kind::number},
-    {"sS", directive_kind::word},
-    {"cC", directive_kind::chars},
-    {"[", directive_kind::set},
-    {"n", directive_kind::count},
-    {"%", directive_kind::percent},
+    {"diouxX", directive_kind::number, kIntegerSizes},
+    {"aAeEfFgG", directive_kind::number, kFloatSizes},
+    {"p", directive_kind::number, kNoSize},
+    {"s", directive_kind::word, kTextSizes},
+    {"S", directive_kind::word, kNoSize},
+    {"c", directive_kind::chars, kTextSizes},
+    {"C", directive_kind::chars, kNoSize},
+    {"[", directive_kind::set, kTextSizes},
+    {"n", directive_kind::count, kIntegerSizes},
+    {"%", directive_kind::percent, kNoSize},
 };
 
-directive_kind kind_of(char conversion) {
+// An unknown letter, and a size modifier the conversion does not take.
+directive_kind kind_of(char conversion, size_modifier size) {
   for (const conversion_class& entry : kConversions)
-    if (holds(entry.letters, conversion)) return entry.kind;
-  return directive_kind::invalid;
+    if (holds(entry.letters, conversion))
+      return (entry.sizes & bit(size)) != 0 ? entry.kind : directive_kind::refused;
+  return directive_kind::refused;
+}
+
+struct modifier_spelling {
+  const char* text;
+  size_modifier size;
+};
+
+// Longer spellings first. q is the system scanners' other name for ll; m,
+// the allocating modifier, is not among them.
+constexpr modifier_spelling kModifiers[] = {
+    {"hh", size_modifier::hh}, {"h", size_modifier::h}, {"ll", size_modifier::ll}, {"l", size_modifier::l},
+    {"j", size_modifier::j},   {"z", size_modifier::z}, {"t", size_modifier::t},   {"L", size_modifier::L},
+    {"q", size_modifier::L},
+};
+
+size_modifier read_modifier(const char*& p) {
+  for (const modifier_spelling& m : kModifiers) {
+    velk::size_t n = strlen(m.text);
+    if (strncmp(p, m.text, n) == 0) {
+      p += n;
+      return m.size;
+    }
+  }
+  return size_modifier::none;
+}
+
+constexpr velk::uint32_t kWidthLimit = 1u << 30;
+
+// A width past the limit bounds nothing this module could hold in a window.
+velk::uint32_t read_width(const char*& p) {
+  velk::uint32_t width = 0;
+  for (; is_digit(*p); ++p)
+    if (width < kWidthLimit) width = width * 10 + static_cast<velk::uint32_t>(*p - '0');
+  return width < kWidthLimit ? width : 0;
 }
 
 // Past the scan set whose text starts right after '['; null when it is not
@@ -41,26 +91,36 @@ const char* past_set(const char* p) {
 }
 
 directive conversion(const char* begin) {
+  directive d{begin, begin + 1, 0, directive_kind::refused, size_modifier::none, 0, false};
   const char* p = begin + 1;
-  const char* digits = p;
-  while (is_digit(*digits)) ++digits;
-  if (digits != p && *digits == '$') p = digits + 1;
-  if (*p == '*') ++p;
-  const char* body = p;
-  while (holds("'I", *p)) ++p;
-  while (is_digit(*p)) ++p;
-  while (holds("hlLqjztm", *p)) ++p;
-  if (*p == 0) return {begin, p, body, directive_kind::invalid};
-  directive_kind kind = kind_of(*p++);
-  if (kind == directive_kind::set) {
-    const char* end = past_set(p);
-    if (end == nullptr) {
-      while (*p != 0) ++p;
-      return {begin, p, body, directive_kind::invalid};
-    }
-    p = end;
+  if (is_digit(*p)) {
+    d.width = read_width(p);
+    if (*p == '$') return d;  // positional arguments are not supported
+  } else {
+    for (; holds("*'I", *p); ++p)
+      if (*p == '*') d.suppressed = true;
+    // "I" before digits is a size to one of the system scanners ("%I64d"):
+    // those digits bound nothing for sure.
+    const bool size_like = p[-1] == 'I';
+    d.width = read_width(p);
+    if (size_like) d.width = 0;
   }
-  return {begin, p, body, kind};
+  d.size = read_modifier(p);
+  d.conversion = *p;
+  if (*p == 0) {
+    d.end = p;
+    return d;
+  }
+  d.kind = kind_of(*p++, d.size);
+  if (d.kind == directive_kind::set) {
+    p = past_set(p);
+    if (p == nullptr) {
+      d.kind = directive_kind::refused;
+      return d;
+    }
+  }
+  d.end = p;
+  return d;
 }
 
 }  // namespace
@@ -69,10 +129,10 @@ directive next_directive(const char* format) {
   if (is_space(static_cast<unsigned char>(*format))) {
     const char* end = format;
     while (is_space(static_cast<unsigned char>(*end))) ++end;
-    return {format, end, nullptr, directive_kind::space};
+    return {format, end, 0, directive_kind::space, size_modifier::none, 0, false};
   }
   if (*format == '%') return conversion(format);
-  return {format, format + 1, nullptr, directive_kind::literal};
+  return {format, format + 1, 0, directive_kind::literal, size_modifier::none, *format, false};
 }
 
 }  // namespace velk::stdio
