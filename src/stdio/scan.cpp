@@ -171,7 +171,8 @@ window_index skip_space(const char* text, window_index at, window_index length) 
   return at;
 }
 
-window_index run_of(bool (*member)(char), const char* text, window_index at, window_index length) {
+template <class Member>
+window_index run_of(Member member, const char* text, window_index at, window_index length) {
   while (at < length && member(text[at])) ++at;
   return at;
 }
@@ -214,7 +215,7 @@ window_index float_end(const char* text, window_index at, window_index length) {
   }
   const window_index digits = past_hex_prefix(text, at, length);
   const bool hex = digits != at;
-  bool (*const digit)(char) = hex ? is_hex : is_decimal;
+  const auto digit = [hex](char c) { return hex ? is_hex(c) : is_decimal(c); };
   window_index end = run_of(digit, text, digits, length);
   if (end < length && text[end] == '.') end = run_of(digit, text, end + 1, length);
   if (end < length && lower(text[end]) == (hex ? 'p' : 'e'))
@@ -377,7 +378,7 @@ outcome run_form(const scan_form& form, const char* text, window_index length, b
     assigned += result;
     base = start;
     first += count;
-    pass += strlen(pass) + 1;
+    if (first != form.steps + form.step_count) pass += strlen(pass) + 1;
   }
   return {true, base, assigned};
 }

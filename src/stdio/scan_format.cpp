@@ -48,25 +48,24 @@ directive_kind kind_of(char conversion, size_modifier size) {
 }
 
 struct modifier_spelling {
-  const char* text;
+  char first;
+  char second;  // 0 for a spelling of one letter
   size_modifier size;
 };
 
-// Longer spellings first. q is the system scanners' other name for ll; m,
-// the allocating modifier, is not among them.
+// Spellings of two letters first. q is the system scanners' other name for
+// ll; m, the allocating modifier, is not among them.
 constexpr modifier_spelling kModifiers[] = {
-    {"hh", size_modifier::hh}, {"h", size_modifier::h}, {"ll", size_modifier::ll}, {"l", size_modifier::l},
-    {"j", size_modifier::j},   {"z", size_modifier::z}, {"t", size_modifier::t},   {"L", size_modifier::L},
-    {"q", size_modifier::L},
+    {'h', 'h', size_modifier::hh}, {'l', 'l', size_modifier::ll}, {'h', 0, size_modifier::h},
+    {'l', 0, size_modifier::l},    {'j', 0, size_modifier::j},    {'z', 0, size_modifier::z},
+    {'t', 0, size_modifier::t},    {'L', 0, size_modifier::L},    {'q', 0, size_modifier::L},
 };
 
 size_modifier read_modifier(const char*& p) {
   for (const modifier_spelling& m : kModifiers) {
-    velk::size_t n = strlen(m.text);
-    if (strncmp(p, m.text, n) == 0) {
-      p += n;
-      return m.size;
-    }
+    if (p[0] != m.first || (m.second != 0 && p[1] != m.second)) continue;
+    p += m.second != 0 ? 2 : 1;
+    return m.size;
   }
   return size_modifier::none;
 }
