@@ -239,8 +239,8 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
       return completed || start < length;
     case directive_kind::percent:
       return completed || skip_space(text, start, length) < length;
-    case directive_kind::chars:  // fails only at the end of the text
-      return completed;
+    case directive_kind::chars:  // fails, or takes fewer than its width, only at the end of the text
+      return completed && (end < length || end - start >= (s.width != 0 ? s.width : 1));
     case directive_kind::count:
       return true;
     case directive_kind::word:
@@ -305,6 +305,7 @@ void store_count(void* target, size_modifier size, velk::uint32_t count) {
       *static_cast<long*>(target) = static_cast<long>(count);
       break;
     case size_modifier::ll:
+    case size_modifier::q:
     case size_modifier::L:
       *static_cast<long long*>(target) = count;
       break;

@@ -14,7 +14,8 @@ constexpr bool holds(const char* letters, char c) {
 constexpr unsigned bit(size_modifier size) { return 1u << static_cast<unsigned>(size); }
 
 constexpr unsigned kIntegerSizes = bit(size_modifier::none) | bit(size_modifier::hh) | bit(size_modifier::h) |
-                                   bit(size_modifier::l) | bit(size_modifier::ll) | bit(size_modifier::j) |
+                                   bit(size_modifier::l) | bit(size_modifier::ll) | bit(size_modifier::q) |
+                                   bit(size_modifier::j) |
                                    bit(size_modifier::z) | bit(size_modifier::t) | bit(size_modifier::L);
 constexpr unsigned kFloatSizes = bit(size_modifier::none) | bit(size_modifier::l) | bit(size_modifier::L);
 constexpr unsigned kTextSizes = bit(size_modifier::none) | bit(size_modifier::l);
@@ -53,12 +54,11 @@ struct modifier_spelling {
   size_modifier size;
 };
 
-// Spellings of two letters first. q is the system scanners' other name for
-// ll; m, the allocating modifier, is not among them.
+// Spellings of two letters first.
 constexpr modifier_spelling kModifiers[] = {
     {'h', 'h', size_modifier::hh}, {'l', 'l', size_modifier::ll}, {'h', 0, size_modifier::h},
     {'l', 0, size_modifier::l},    {'j', 0, size_modifier::j},    {'z', 0, size_modifier::z},
-    {'t', 0, size_modifier::t},    {'L', 0, size_modifier::L},    {'q', 0, size_modifier::L},
+    {'t', 0, size_modifier::t},    {'L', 0, size_modifier::L},    {'q', 0, size_modifier::q},
 };
 
 size_modifier read_modifier(const char*& p) {
@@ -72,12 +72,12 @@ size_modifier read_modifier(const char*& p) {
 
 constexpr velk::uint32_t kWidthLimit = 1u << 30;
 
-// A width past the limit bounds nothing this module could hold in a window.
+// A width past the limit is one no window reaches.
 velk::uint32_t read_width(const char*& p) {
   velk::uint32_t width = 0;
   for (; is_digit(*p); ++p)
     if (width < kWidthLimit) width = width * 10 + static_cast<velk::uint32_t>(*p - '0');
-  return width < kWidthLimit ? width : 0;
+  return width < kWidthLimit ? width : kUnknownWidth;
 }
 
 // Past the scan set whose text starts right after '['; null when it is not
@@ -99,10 +99,10 @@ directive conversion(const char* begin) {
     for (; holds("*'I", *p); ++p)
       if (*p == '*') d.suppressed = true;
     // "I" before digits is a size to one of the system scanners ("%I64d"):
-    // those digits bound nothing for sure.
-    const bool size_like = p[-1] == 'I';
+    // those digits may be no width at all.
+    const bool size_like = p[-1] == 'I' && is_digit(*p);
     d.width = read_width(p);
-    if (size_like) d.width = 0;
+    if (size_like) d.width = kUnknownWidth;
   }
   d.size = read_modifier(p);
   d.conversion = *p;

@@ -18,13 +18,18 @@ enum class directive_kind : unsigned char {
   refused,  // unknown, unfinished, positional or allocating: the scan ends before it
 };
 
-// The size modifiers a conversion may carry; L also stands for q on integers.
-enum class size_modifier : unsigned char { none, hh, h, l, ll, j, z, t, L };
+// The size modifiers a conversion may carry. q is the system scanners' other
+// name for ll on integers; m, the allocating modifier, is not among them.
+enum class size_modifier : unsigned char { none, hh, h, l, ll, q, j, z, t, L };
+
+// A width the module cannot be sure of: it bounds nothing, and %c may take
+// fewer characters than it.
+constexpr velk::uint32_t kUnknownWidth = ~velk::uint32_t{0};
 
 struct directive {
   const char* begin;      // the directive's first character
   const char* end;        // one past its last
-  velk::uint32_t width;   // the most characters it may read; 0 when unbounded
+  velk::uint32_t width;   // the most characters it may read; 0 when none is given
   directive_kind kind;
   size_modifier size;
   char conversion;        // conversions: the conversion letter
