@@ -121,6 +121,15 @@ std::string numbers_from_one(int count) {
   return text;
 }
 
+// mingw-w64's scanner reads "%as", "%aS" and "%a[" as allocating
+// conversions; on the PE build its reference spells the ISO meaning (the
+// floating conversion, then the letter) another way.
+#ifdef _WIN32
+constexpr const char* kIsoA(const char* spelled) { return spelled; }
+#else
+constexpr const char* kIsoA(const char*) { return nullptr; }
+#endif
+
 const std::string kManyNumbersFormat = many_numbers_format();
 const std::string kManyPassesFormat = many_passes_format();
 
@@ -167,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"%'*d %d", "123 456 789", Args::ints}, ScanCase{"%I*d %d", "123 456 789", Args::ints},
         ScanCase{"%*'d %d", "123 456 789", Args::ints}, ScanCase{"%'I*d%n %'d", "1 2", Args::ints},
         // %a is the floating conversion, whatever letter follows it.
-        ScanCase{"%as", "0x1p3s", Args::floats}, ScanCase{"%a[", "0x1p-1[", Args::floats},
-        ScanCase{"%aS%n", "2.5S", Args::floats},
+        ScanCase{"%as", "0x1p3s", Args::floats, kIsoA("%a%*[s]")},
+        ScanCase{"%a[", "0x1p-1[", Args::floats, kIsoA("%a%*[[]")},
+        ScanCase{"%aS%n", "2.5S", Args::floats, kIsoA("%a%*[S]%n")},
         // Widths bound numbers and letters.
         ScanCase{"%2x%2x%x", "abcdef0123 ", Args::ints}, ScanCase{"%3d%*c%d", "1234a56", Args::ints},
         ScanCase{"%2s%3s", "abcdefg", Args::words}, ScanCase{"%2[a-z]%3c", "abcdefg", Args::words},
