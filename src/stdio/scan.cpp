@@ -261,17 +261,6 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
   return false;
 }
 
-velk::size_t float_size(size_modifier size) {
-  switch (size) {
-    case size_modifier::l:
-      return sizeof(double);
-    case size_modifier::L:
-      return sizeof(long double);
-    default:
-      return sizeof(float);
-  }
-}
-
 // Floating targets as they were before a pass: a value read from an item the
 // window cut short ("inf" of "infinx") is taken back when the pass is rerun
 // over more of the data, where that item may fail.
@@ -279,16 +268,29 @@ class float_targets {
  public:
   void save(const step* steps, int count) {
     for (int i = 0; i < count; ++i)
-      if (is_saved(steps[i])) memcpy(saved_[i], steps[i].target, float_size(steps[i].size));
+      if (is_saved(steps[i])) copy(saved_[i], steps[i].target, steps[i].size);
   }
   void restore(const step* steps, int from, int count) const {
     for (int i = from; i < count; ++i)
-      if (is_saved(steps[i])) memcpy(steps[i].target, saved_[i], float_size(steps[i].size));
+      if (is_saved(steps[i])) copy(steps[i].target, saved_[i], steps[i].size);
   }
 
  private:
   static bool is_saved(const step& s) {
     return s.target != nullptr && s.kind == directive_kind::number && is_float(s.conversion);
+  }
+  static void copy(void* to, const void* from, size_modifier size) {
+    switch (size) {
+      case size_modifier::l:
+        __builtin_memcpy(to, from, sizeof(double));
+        break;
+      case size_modifier::L:
+        __builtin_memcpy(to, from, sizeof(long double));
+        break;
+      default:
+        __builtin_memcpy(to, from, sizeof(float));
+        break;
+    }
   }
   unsigned char saved_[kSlotsPerPass][sizeof(long double)];
 };

@@ -5,69 +5,85 @@ namespace {
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-constexpr bool holds(const char* letters, char c) {
-  for (; *letters != 0; ++letters)
-    if (*letters == c) return true;
-  return false;
-}
-
 constexpr unsigned bit(size_modifier size) { return 1u << static_cast<unsigned>(size); }
 
 constexpr unsigned kIntegerSizes = bit(size_modifier::none) | bit(size_modifier::hh) | bit(size_modifier::h) |
                                    bit(size_modifier::l) | bit(size_modifier::ll) | bit(size_modifier::q) |
-                                   bit(size_modifier::j) |
-                                   bit(size_modifier::z) | bit(size_modifier::t) | bit(size_modifier::L);
+                                   bit(size_modifier::j) | bit(size_modifier::z) | bit(size_modifier::t) |
+                                   bit(size_modifier::L);
 constexpr unsigned kFloatSizes = bit(size_modifier::none) | bit(size_modifier::l) | bit(size_modifier::L);
 constexpr unsigned kTextSizes = bit(size_modifier::none) | bit(size_modifier::l);
 constexpr unsigned kNoSize = bit(size_modifier::none);
 
 struct conversion_class {
-  const char* letters;
   directive_kind kind;
   unsigned sizes;  // the size modifiers the conversion takes
 };
 
-constexpr conversion_class kConversions[] = {
-    {"diouxX", directive_kind::number, kIntegerSizes},
-    {"aAeEfFgG", directive_kind::number, kFloatSizes},
-    {"p", directive_kind::number, kNoSize},
-    {"s", directive_kind::word, kTextSizes},
-    {"S", directive_kind::word, kNoSize},
-    {"c", directive_kind::chars, kTextSizes},
-    {"C", directive_kind::chars, kNoSize},
-    {"[", directive_kind::set, kTextSizes},
-    {"n", directive_kind::count, kIntegerSizes},
-    {"%", directive_kind::percent, kNoSize},
-};
+constexpr conversion_class kRefused{directive_kind::refused, 0};
+
+conversion_class class_of(char conversion) {
+  switch (conversion) {
+    case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
+      return {directive_kind::number, kIntegerSizes};
+    case 'a': case 'A': case 'e': case 'E': case 'f': case 'F': case 'g': case 'G':
+      return {directive_kind::number, kFloatSizes};
+    case 'p':
+      return {directive_kind::number, kNoSize};
+    case 's':
+      return {directive_kind::word, kTextSizes};
+    case 'S':
+      return {directive_kind::word, kNoSize};
+    case 'c':
+      return {directive_kind::chars, kTextSizes};
+    case 'C':
+      return {directive_kind::chars, kNoSize};
+    case '[':
+      return {directive_kind::set, kTextSizes};
+    case 'n':
+      return {directive_kind::count, kIntegerSizes};
+    case '%':
+      return {directive_kind::percent, kNoSize};
+    default:
+      return kRefused;
+  }
+}
 
 // An unknown letter, and a size modifier the conversion does not take.
 directive_kind kind_of(char conversion, size_modifier size) {
-  for (const conversion_class& entry : kConversions)
-    if (holds(entry.letters, conversion))
-      return (entry.sizes & bit(size)) != 0 ? entry.kind : directive_kind::refused;
-  return directive_kind::refused;
+  const conversion_class entry = class_of(conversion);
+  return (entry.sizes & bit(size)) != 0 ? entry.kind : directive_kind::refused;
 }
 
-struct modifier_spelling {
-  char first;
-  char second;  // 0 for a spelling of one letter
-  size_modifier size;
-};
-
-// Spellings of two letters first.
-constexpr modifier_spelling kModifiers[] = {
-    {'h', 'h', size_modifier::hh}, {'l', 'l', size_modifier::ll}, {'h', 0, size_modifier::h},
-    {'l', 0, size_modifier::l},    {'j', 0, size_modifier::j},    {'z', 0, size_modifier::z},
-    {'t', 0, size_modifier::t},    {'L', 0, size_modifier::L},    {'q', 0, size_modifier::q},
-};
-
+// One size modifier at most; q is ll to the system scanners. m, the
+// allocating modifier, is none of them.
 size_modifier read_modifier(const char*& p) {
-  for (const modifier_spelling& m : kModifiers) {
-    if (p[0] != m.first || (m.second != 0 && p[1] != m.second)) continue;
-    p += m.second != 0 ? 2 : 1;
-    return m.size;
+  const char c = *p;
+  switch (c) {
+    case 'h':
+    case 'l':
+      ++p;
+      if (*p != c) return c == 'h' ? size_modifier::h : size_modifier::l;
+      ++p;
+      return c == 'h' ? size_modifier::hh : size_modifier::ll;
+    case 'q':
+      ++p;
+      return size_modifier::q;
+    case 'j':
+      ++p;
+      return size_modifier::j;
+    case 'z':
+      ++p;
+      return size_modifier::z;
+    case 't':
+      ++p;
+      return size_modifier::t;
+    case 'L':
+      ++p;
+      return size_modifier::L;
+    default:
+      return size_modifier::none;
   }
-  return size_modifier::none;
 }
 
 constexpr velk::uint32_t kWidthLimit = 1u << 30;
@@ -96,7 +112,7 @@ directive conversion(const char* begin) {
     d.width = read_width(p);
     if (*p == '$') return d;  // positional arguments are not supported
   } else {
-    for (; holds("*'I", *p); ++p)
+    for (; *p == '*' || *p == '\'' || *p == 'I'; ++p)
       if (*p == '*') d.suppressed = true;
     // "I" before digits is a size to one of the system scanners ("%I64d"):
     // those digits may be no width at all.
