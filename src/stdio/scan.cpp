@@ -250,10 +250,13 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
       return (s.width != 0 && end - from >= s.width) || end < length;
     }
     case directive_kind::number: {
+      // A width bounds the item: no need to look past it.
       const window_index from = skip_space(text, start, length);
+      const bool bounded = s.width != 0 && s.width <= length - from;
+      const window_index limit = bounded ? from + s.width : length;
       const window_index stop =
-          is_float(s.conversion) ? float_end(text, from, length) : integer_end(s.conversion, text, from, length);
-      return (s.width != 0 && stop - from >= s.width) || stop < length;
+          is_float(s.conversion) ? float_end(text, from, limit) : integer_end(s.conversion, text, from, limit);
+      return (bounded && stop == limit) || stop < length;
     }
     case directive_kind::refused:
       break;
