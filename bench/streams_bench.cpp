@@ -1,12 +1,15 @@
 // File streams beside the host C library, on the same files in the same run:
 // fscanf "%d" over files of one and ten million integers (the time should
-// grow tenfold, not a hundredfold), fgets over a 64 MiB text with and without
-// its opening, and the opening alone.
+// grow tenfold, not a hundredfold), "%lf" and "%63s" over a million items,
+// two inputs that once made each call rescan the rest ("%2x" over one run of
+// hex digits, "%d%*c" over "7a7a..."), fgets over a 64 MiB text with and
+// without its opening, and the opening alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +59,34 @@ class DataFiles {
     return integers_.emplace(count, path).first->second;
   }
 
+  // Numbers with six decimals, or words of 1 to 12 letters, as a
+  // separator-led list like the integers'.
+  const std::string& doubles(std::int64_t count) {
+    return list("doubles", count, [](std::uint32_t state) {
+      return std::to_string(static_cast<int>(state >> 8) % 2000001 - 1000000) + "." +
+             std::to_string(100000 + state % 900000);
+    });
+  }
+
+  const std::string& words(std::int64_t count) {
+    return list("words", count, [](std::uint32_t state) {
+      return std::string(1 + (state >> 16) % 12, static_cast<char>('a' + (state >> 8) % 26));
+    });
+  }
+
+  // `bytes` characters of `pattern` over and over, without a separator.
+  const std::string& repeated(const std::string& pattern, std::int64_t bytes) {
+    const std::string name = "repeated-" + pattern + "-" + std::to_string(bytes);
+    auto found = others_.find(name);
+    if (found != others_.end()) return found->second;
+    std::string path = (folder_ / name).string();
+    std::string content;
+    while (static_cast<std::int64_t>(content.size()) < bytes) content += pattern;
+    content.resize(static_cast<std::size_t>(bytes));
+    std::ofstream(path, std::ios::binary) << content;
+    return others_.emplace(name, path).first->second;
+  }
+
   // Lines of 0 to 119 characters, every seventh ended by a carriage return
   // and a line feed, the rest by a line feed.
   const std::string& text() {
@@ -86,8 +117,31 @@ class DataFiles {
     std::filesystem::create_directories(folder_);
   }
 
+  template <class Item>
+  const std::string& list(const char* kind, std::int64_t count, Item item) {
+    const std::string name = std::string(kind) + "-" + std::to_string(count);
+    auto found = others_.find(name);
+    if (found != others_.end()) return found->second;
+    std::string path = (folder_ / name).string();
+    std::ofstream out(path, std::ios::binary);
+    std::uint32_t state = 12345;
+    std::string chunk;
+    for (std::int64_t i = 0; i < count; ++i) {
+      state = state * 1103515245u + 12345u;
+      chunk += item(state);
+      chunk += (i % 10 == 9) ? '\n' : ' ';
+      if (chunk.size() > (1 << 20)) {
+        out << chunk;
+        chunk.clear();
+      }
+    }
+    out << chunk;
+    return others_.emplace(name, path).first->second;
+  }
+
   std::filesystem::path folder_;
   std::map<std::int64_t, std::string> integers_;
+  std::map<std::string, std::string> others_;
   std::string text_;
 };
 
@@ -116,6 +170,79 @@ void BM_HostFscanfIntegers(benchmark::State& state) {
     if (count != state.range(0)) state.SkipWithError("wrong count of integers");
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// One target for every format below.
+union Target {
+  int integer;
+  double real;
+  char word[64];
+};
+
+struct ScanCase {
+  const char* format;
+  const std::string& (*file)(std::int64_t size);
+};
+
+std::int64_t module_scan_all(const char* path, const char* format) {
+  const Velkshim& api = velkshim();
+  Target target{};
+  VelkFile* stream = api.fopen(path, "r");
+  std::int64_t count = 0;
+  while (api.fscanf(stream, format, &target) == 1) ++count;
+  api.fclose(stream);
+  return count;
+}
+
+std::int64_t host_scan_all(const char* path, const char* format) {
+  Target target{};
+  std::FILE* stream = std::fopen(path, "rb");
+  std::int64_t count = 0;
+  while (std::fscanf(stream, format, &target) == 1) ++count;
+  std::fclose(stream);
+  return count;
+}
+
+const ScanCase kDoubles{"%lf", [](std::int64_t n) -> const std::string& { return DataFiles::get().doubles(n); }};
+const ScanCase kWords{"%63s", [](std::int64_t n) -> const std::string& { return DataFiles::get().words(n); }};
+const ScanCase kHexRun{"%2x", [](std::int64_t n) -> const std::string& {
+                         return DataFiles::get().repeated("0123456789abcdef", n);
+                       }};
+const ScanCase kDigitLetter{"%d%*c",
+                            [](std::int64_t n) -> const std::string& { return DataFiles::get().repeated("7a", n); }};
+
+// Every call takes one item; the module and the host must agree on how many.
+template <std::int64_t (*ScanAll)(const char*, const char*)>
+void BM_Scan(benchmark::State& state, const ScanCase& c) {
+  const std::string& path = c.file(state.range(0));
+  const std::int64_t expected = host_scan_all(path.c_str(), c.format);
+  for (auto _ : state) {
+    if (ScanAll(path.c_str(), c.format) != expected) state.SkipWithError("not the host's count of items");
+  }
+  state.SetItemsProcessed(state.iterations() * expected);
+}
+
+void BM_ModuleScan(benchmark::State& state, const ScanCase& c) { BM_Scan<module_scan_all>(state, c); }
+void BM_HostScan(benchmark::State& state, const ScanCase& c) { BM_Scan<host_scan_all>(state, c); }
+
+// The module over the 1x and the 10x file in one measurement: "ratio" is
+// how much longer the 10x file takes at best; linear is at most 11.
+void BM_ModuleLinearity(benchmark::State& state, const ScanCase& c) {
+  const std::string& small = c.file(state.range(0));
+  const std::string& large = c.file(10 * state.range(0));
+  double best_small = 1e9, best_large = 1e9;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    module_scan_all(small.c_str(), c.format);
+    auto t1 = std::chrono::steady_clock::now();
+    module_scan_all(large.c_str(), c.format);
+    auto t2 = std::chrono::steady_clock::now();
+    best_small = std::min(best_small, std::chrono::duration<double>(t1 - t0).count());
+    best_large = std::min(best_large, std::chrono::duration<double>(t2 - t1).count());
+  }
+  const double ratio = best_large / best_small;
+  state.counters["ratio"] = ratio;
+  if (ratio > 11) state.SkipWithError(("the 10x file takes " + std::to_string(ratio) + " times as long").c_str());
 }
 
 void BM_ModuleFgets(benchmark::State& state) {
@@ -215,6 +342,16 @@ BENCHMARK(BM_ModuleFscanfIntegers)->Arg(1000000)->Iterations(3)->Unit(benchmark:
 BENCHMARK(BM_HostFscanfIntegers)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModuleFscanfIntegers)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostFscanfIntegers)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleScan, Doubles, kDoubles)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostScan, Doubles, kDoubles)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleScan, Words, kWords)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostScan, Words, kWords)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleScan, HexRun, kHexRun)->Arg(160000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostScan, HexRun, kHexRun)->Arg(160000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleScan, DigitLetter, kDigitLetter)->Arg(160000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HostScan, DigitLetter, kDigitLetter)->Arg(160000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleLinearity, HexRun, kHexRun)->Arg(160000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleLinearity, DigitLetter, kDigitLetter)->Arg(160000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModuleFgets)->Name("fgets/64 MiB end to end/module")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostFgets)->Name("fgets/64 MiB end to end/host")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModuleFgetsAfterOpen)->Name("fgets/64 MiB lines after open/module")->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 # The module as a Linux shared library that defines exactly the export names.
 
-add_library(velk_linux_binding OBJECT ${PROJECT_SOURCE_DIR}/platform/linux/file_loader.cpp)
+add_library(velk_linux_binding OBJECT ${PROJECT_SOURCE_DIR}/platform/linux/file_loader.cpp
+  ${PROJECT_SOURCE_DIR}/platform/linux/c99_scanner.cpp)
 target_include_directories(velk_linux_binding PRIVATE ${PROJECT_SOURCE_DIR}/platform)
 set_target_properties(velk_linux_binding PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
 target_compile_options(velk_linux_binding PRIVATE ${VELK_WARNINGS} -fno-exceptions -fno-rtti ${VELK_PREFIX_MAP_FLAGS})

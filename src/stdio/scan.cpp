@@ -1,10 +1,12 @@
 // The system scanner reads zero-terminated text, never a stream, and cannot
 // say how much of it a scan took. So the stream is scanned through a window:
-// a zero-terminated copy of the next bytes, small at first and grown until the
-// scan provably stopped inside it (or it holds all the rest). How much was
-// taken is learnt from a second scan of the same format with every conversion
-// suppressed and a %n mark after every directive: the last mark written is
-// where the directives that succeeded ended.
+// a zero-terminated copy of the next bytes, small at first and grown only when
+// a scan could have read up to its end. The caller's format runs with a %n
+// mark after every directive; the marks tell where each directive ended, and
+// every directive's own conversion and width tell how far past that it may
+// have looked. The format runs a pass of directives at a time, the caller's
+// pointers and the marks handed over explicitly, so one scan of the window
+// both assigns the values and counts what they took.
 #include "stdio/scan.h"
 
 #include "stdio/scan_format.h"
@@ -12,10 +14,10 @@
 namespace velk::stdio {
 namespace {
 
-constexpr int kMarksPerPass = 16;
+constexpr int kSlotsPerPass = 32;
 constexpr velk::uint32_t kFirstWindow = 64;
 constexpr velk::uint32_t kWindowGrowth = 4;
-constexpr velk::size_t kStackFormat = 256;
+constexpr velk::size_t kStackForm = 2048;
 constexpr velk::size_t kStackWindow = 1024;
 
 // A buffer on the stack while it is large enough, then on the system heap.
@@ -46,37 +48,51 @@ class scratch {
   velk::size_t capacity_;
 };
 
-// The counting form of a format: its directives with every conversion
-// suppressed, each followed by a %n mark, kMarksPerPass marks to a pass, each
-// pass a zero-terminated format of its own. The caller's own %n take nothing
-// and are left out; an invalid conversion ends the form.
-struct counting_form {
-  const char* passes;
-  int pass_count;
-  int marked;          // directives that carry a mark
-  bool ends_invalid;   // an invalid conversion follows the last marked one
-  bool has_numbers;    // a number conversion is among them
+// One directive of the caller's format as the scan runs it.
+struct step {
+  void* target;  // the caller's pointer; null when the directive assigns nothing
+  velk::uint32_t width;
+  directive_kind kind;
+  size_modifier size;
+  char conversion;
+  bool ends_pass;
 };
 
-// At most 4 characters for each character of the format, and a zero.
-velk::size_t counting_form_size(const char* format) { return 4 * strlen(format) + 1; }
+// The caller's format up to its end or its first refused directive, each
+// directive followed by a %n mark, cut into passes of at most kSlotsPerPass
+// pointers, each pass a zero-terminated format of its own. The caller's own
+// %n become marks, written by the module.
+struct scan_form {
+  const step* steps;
+  int step_count;
+  const char* passes;
+};
 
-char* write_suppressed(const directive& d, char* out) {
+// The steps, then at most 4 characters for each character of the format.
+velk::size_t form_size(velk::size_t format_length) { return format_length * (sizeof(step) + 4) + 1; }
+
+bool assigns(const directive& d) {
+  switch (d.kind) {
+    case directive_kind::number:
+    case directive_kind::word:
+    case directive_kind::set:
+    case directive_kind::chars:
+    case directive_kind::count:
+      return !d.suppressed;
+    default:
+      return false;
+  }
+}
+
+char* write_marked(const directive& d, char* out) {
   switch (d.kind) {
     case directive_kind::space:
       *out++ = ' ';
       break;
-    case directive_kind::literal:
-      *out++ = *d.begin;
-      break;
-    case directive_kind::percent:
-      *out++ = '%';
-      *out++ = '%';
+    case directive_kind::count:
       break;
     default:
-      *out++ = '%';
-      *out++ = '*';
-      for (const char* p = d.body; p != d.end; ++p) *out++ = *p;
+      for (const char* p = d.begin; p != d.end; ++p) *out++ = *p;
       break;
   }
   *out++ = '%';
@@ -84,42 +100,33 @@ char* write_suppressed(const directive& d, char* out) {
   return out;
 }
 
-counting_form write_counting_form(const char* format, char* out) {
-  counting_form form{out, 0, 0, false, false};
-  int in_pass = 0;
+scan_form build_form(const char* format, velk::size_t format_length, velk::va_list* args, char* space) {
+  auto* steps = reinterpret_cast<step*>(space);
+  char* out = space + format_length * sizeof(step);
+  scan_form form{steps, 0, out};
+  int slots = 0;
   while (*format != 0) {
-    directive d = next_directive(format);
+    const directive d = next_directive(format);
     format = d.end;
-    if (d.kind == directive_kind::count) continue;
-    if (d.kind == directive_kind::invalid) {
-      form.ends_invalid = true;
-      break;
-    }
-    out = write_suppressed(d, out);
-    ++form.marked;
-    if (d.kind == directive_kind::number) form.has_numbers = true;
-    if (++in_pass == kMarksPerPass) {
+    if (d.kind == directive_kind::refused) break;
+    if (d.kind == directive_kind::count && d.suppressed) continue;
+    const bool assigning = assigns(d);
+    const int needed = assigning && d.kind != directive_kind::count ? 2 : 1;
+    if (slots + needed > kSlotsPerPass) {
       *out++ = 0;
-      ++form.pass_count;
-      in_pass = 0;
+      steps[form.step_count - 1].ends_pass = true;
+      slots = 0;
     }
+    slots += needed;
+    void* target = assigning ? velk_va_arg(*args, void*) : nullptr;
+    steps[form.step_count++] = step{target, d.width, d.kind, d.size, d.conversion, false};
+    out = write_marked(d, out);
   }
-  if (in_pass > 0) {
+  if (form.step_count > 0) {
     *out = 0;
-    ++form.pass_count;
+    steps[form.step_count - 1].ends_pass = true;
   }
   return form;
-}
-
-// The caller's directive that carries mark `index`, or the invalid
-// conversion after the last mark.
-directive marked_directive(const char* format, int index) {
-  for (;;) {
-    directive d = next_directive(format);
-    if (d.kind == directive_kind::invalid) return d;
-    format = d.end;
-    if (d.kind != directive_kind::count && index-- == 0) return d;
-  }
 }
 
 int scan_text(const char* text, const char* format, ...) {
@@ -130,95 +137,270 @@ int scan_text(const char* text, const char* format, ...) {
   return result;
 }
 
-static_assert(kMarksPerPass == 16, "one pointer below for each mark of a pass");
+static_assert(kSlotsPerPass == 32, "one pointer below for each slot of a pass");
 
-void scan_pass(const char* text, const char* pass, int* m) {
-  scan_text(text, pass, m, m + 1, m + 2, m + 3, m + 4, m + 5, m + 6, m + 7, m + 8, m + 9, m + 10, m + 11, m + 12,
-            m + 13, m + 14, m + 15);
-}
-
-struct progress {
-  velk::uint32_t taken;  // characters the completed directives took
-  int completed;         // directives that completed
-};
-
-progress run_counting_form(const counting_form& form, const char* text) {
-  progress done{0, 0};
-  const char* pass = form.passes;
-  for (int i = 0; i < form.pass_count; ++i) {
-    int marks[kMarksPerPass];
-    for (int& mark : marks) mark = -1;
-    scan_pass(text + done.taken, pass, marks);
-    int reached = 0;
-    while (reached < kMarksPerPass && marks[reached] >= 0) ++reached;
-    if (reached > 0) done.taken += static_cast<velk::uint32_t>(marks[reached - 1]);
-    done.completed += reached;
-    if (reached < kMarksPerPass) break;
-    pass += strlen(pass) + 1;
+// Hands on as few pointers as the pass takes, in steps of the calls below.
+int scan_pass(const char* text, const char* pass, void** s, int used) {
+  int given = used <= 4 ? 4 : used <= 8 ? 8 : used <= 16 ? 16 : 32;
+  for (int i = used; i < given; ++i) s[i] = nullptr;
+  switch (given) {
+    case 4:
+      return scan_text(text, pass, s[0], s[1], s[2], s[3]);
+    case 8:
+      return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    case 16:
+      return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
+                       s[12], s[13], s[14], s[15]);
+    default:
+      return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
+                       s[12], s[13], s[14], s[15], s[16], s[17], s[18], s[19], s[20], s[21], s[22], s[23], s[24],
+                       s[25], s[26], s[27], s[28], s[29], s[30], s[31]);
   }
-  return done;
 }
 
-constexpr bool is_alnum(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool is_decimal(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_octal(char c) { return c >= '0' && c <= '7'; }
+constexpr bool is_hex(char c) { return is_decimal(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
+constexpr bool is_name(char c) { return is_decimal(c) || (lower(c) >= 'a' && lower(c) <= 'z') || c == '_'; }
+
+using window_index = velk::uint32_t;
+
+window_index skip_space(const char* text, window_index at, window_index length) {
+  while (at < length && is_space(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
 }
 
-// A number conversion never takes such a character into its item and never
-// reads past one: items are made of letters, digits and "_.+-(", closed at
-// most by a ')' (as in "nan(...)" or "(nil)").
-constexpr bool ends_every_number(unsigned char c) {
-  return !(is_alnum(c) || c == '_' || c == '.' || c == '+' || c == '-' || c == '(');
+template <class Member>
+window_index run_of(Member member, const char* text, window_index at, window_index length) {
+  while (at < length && member(text[at])) ++at;
+  return at;
 }
 
-bool holds_number_end(const char* text, velk::uint32_t from, velk::uint32_t length) {
-  for (velk::uint32_t i = from; i < length; ++i)
-    if (ends_every_number(static_cast<unsigned char>(text[i]))) return true;
+window_index past_sign(const char* text, window_index at, window_index length) {
+  return at < length && (text[at] == '+' || text[at] == '-') ? at + 1 : at;
+}
+
+// Past the longest start of `word` (lower case) at `at`, in either case.
+window_index past_word(const char* word, const char* text, window_index at, window_index length) {
+  while (at < length && *word != 0 && lower(text[at]) == *word) ++at, ++word;
+  return at;
+}
+
+window_index past_hex_prefix(const char* text, window_index at, window_index length) {
+  return at + 1 < length && text[at] == '0' && lower(text[at + 1]) == 'x' ? at + 2 : at;
+}
+
+// Where a number conversion that reads from `at` meets the first character
+// that cannot continue its item: the scanner reads no further than that
+// character. "nan(...)" and "(nil)" count with their closing parenthesis.
+window_index integer_end(char conversion, const char* text, window_index at, window_index length) {
+  at = past_sign(text, at, length);
+  if (conversion == 'p' && at < length && text[at] == '(') return past_word("(nil)", text, at, length);
+  if (conversion == 'o') return run_of(is_octal, text, at, length);
+  if (conversion == 'd' || conversion == 'u') return run_of(is_decimal, text, at, length);
+  const window_index digits = past_hex_prefix(text, at, length);
+  if (digits == at && conversion == 'i') return run_of(is_decimal, text, at, length);
+  return run_of(is_hex, text, digits, length);
+}
+
+window_index float_end(const char* text, window_index at, window_index length) {
+  at = past_sign(text, at, length);
+  if (at < length && lower(text[at]) == 'i') return past_word("infinity", text, at, length);
+  if (at < length && lower(text[at]) == 'n') {
+    window_index end = past_word("nan", text, at, length);
+    if (end != at + 3 || end == length || text[end] != '(') return end;
+    end = run_of(is_name, text, end + 1, length);
+    return end < length && text[end] == ')' ? end + 1 : end;
+  }
+  const window_index digits = past_hex_prefix(text, at, length);
+  const bool hex = digits != at;
+  const auto digit = [hex](char c) { return hex ? is_hex(c) : is_decimal(c); };
+  window_index end = run_of(digit, text, digits, length);
+  if (end < length && text[end] == '.') end = run_of(digit, text, end + 1, length);
+  if (end < length && lower(text[end]) == (hex ? 'p' : 'e'))
+    end = run_of(is_decimal, text, past_sign(text, end + 1, length), length);
+  return end;
+}
+
+bool is_float(char conversion) { return lower(conversion) == 'a' || (lower(conversion) >= 'e' && lower(conversion) <= 'g'); }
+
+bool is_wide(const step& s) { return s.size == size_modifier::l || s.conversion == 'S' || s.conversion == 'C'; }
+
+// Whether the step, which began at `start` and, when completed, ended at
+// `end`, read no character at or past `length`: only then is its outcome
+// what a scan of all the rest would give.
+bool read_inside(const step& s, const char* text, window_index start, window_index end, bool completed,
+                 window_index length) {
+  switch (s.kind) {
+    case directive_kind::space:
+      return end < length;
+    case directive_kind::literal:
+      return completed || start < length;
+    case directive_kind::percent:
+      return completed || skip_space(text, start, length) < length;
+    case directive_kind::chars:  // fails, or takes fewer than its width, only at the end of the text
+      return completed && (end < length || end - start >= (s.width != 0 ? s.width : 1));
+    case directive_kind::count:
+      return true;
+    case directive_kind::word:
+    case directive_kind::set: {
+      const window_index from = s.kind == directive_kind::word ? skip_space(text, start, length) : start;
+      if (!completed) return from < length && !is_wide(s);
+      return (s.width != 0 && end - from >= s.width) || end < length;
+    }
+    case directive_kind::number: {
+      // A width bounds the item: no need to look past it.
+      const window_index from = skip_space(text, start, length);
+      const bool bounded = s.width != 0 && s.width <= length - from;
+      const window_index limit = bounded ? from + s.width : length;
+      const window_index stop =
+          is_float(s.conversion) ? float_end(text, from, limit) : integer_end(s.conversion, text, from, limit);
+      return (bounded && stop == limit) || stop < length;
+    }
+    case directive_kind::refused:
+      break;
+  }
   return false;
 }
 
-struct verdict {
-  velk::uint32_t taken;  // where the stream's position goes
-  bool settled;          // the scan of the window is the scan of the rest
-};
+// Floating targets as they were before a pass: a value read from an item the
+// window cut short ("inf" of "infinx") is taken back when the pass is rerun
+// over more of the data, where that item may fail.
+class float_targets {
+ public:
+  void save(const step* steps, int count) {
+    for (int i = 0; i < count; ++i)
+      if (is_saved(steps[i])) copy(saved_[i], steps[i].target, steps[i].size);
+  }
+  void restore(const step* steps, int from, int count) const {
+    for (int i = from; i < count; ++i)
+      if (is_saved(steps[i])) copy(steps[i].target, saved_[i], steps[i].size);
+  }
 
-// Scans the window `text` of `length` characters with the counting form and
-// judges whether the scan could have read up to the window's end. A directive
-// reads at most one character past what it takes, except a number conversion,
-// which may read on to a character that ends every number.
-verdict judge(const counting_form& form, const char* format, const char* text, velk::uint32_t length, bool whole) {
-  progress done = run_counting_form(form, text);
-  velk::uint32_t taken = done.taken;
-  bool inside = false;  // the scan stopped at a character of the window
-  if (done.completed == form.marked && !form.ends_invalid) {
-    inside = taken < length;
-  } else {
-    switch (marked_directive(format, done.completed).kind) {
-      case directive_kind::percent:
-      case directive_kind::number:
-      case directive_kind::word:
-        // A failing conversion keeps the white space it skipped.
-        while (taken < length && is_space(static_cast<unsigned char>(text[taken]))) ++taken;
-        inside = taken < length;
+ private:
+  static bool is_saved(const step& s) {
+    return s.target != nullptr && s.kind == directive_kind::number && is_float(s.conversion);
+  }
+  static void copy(void* to, const void* from, size_modifier size) {
+    switch (size) {
+      case size_modifier::l:
+        __builtin_memcpy(to, from, sizeof(double));
         break;
-      case directive_kind::literal:
-      case directive_kind::set:
-        inside = taken < length;
+      case size_modifier::L:
+        __builtin_memcpy(to, from, sizeof(long double));
         break;
-      default:  // %c fails only at the end of the text; an invalid one anywhere
+      default:
+        __builtin_memcpy(to, from, sizeof(float));
         break;
     }
   }
-  if (inside && form.has_numbers) inside = holds_number_end(text, taken, length);
-  return {taken, whole || inside};
+  unsigned char saved_[kSlotsPerPass][sizeof(long double)];
+};
+
+void store_count(void* target, size_modifier size, velk::uint32_t count) {
+  switch (size) {
+    case size_modifier::hh:
+      *static_cast<signed char*>(target) = static_cast<signed char>(count);
+      break;
+    case size_modifier::h:
+      *static_cast<short*>(target) = static_cast<short>(count);
+      break;
+    case size_modifier::l:
+      *static_cast<long*>(target) = static_cast<long>(count);
+      break;
+    case size_modifier::ll:
+    case size_modifier::q:
+    case size_modifier::L:
+      *static_cast<long long*>(target) = count;
+      break;
+    case size_modifier::j:
+      *static_cast<__INTMAX_TYPE__*>(target) = count;
+      break;
+    case size_modifier::z:
+      *static_cast<velk::size_t*>(target) = count;
+      break;
+    case size_modifier::t:
+      *static_cast<__PTRDIFF_TYPE__*>(target) = static_cast<__PTRDIFF_TYPE__>(count);
+      break;
+    case size_modifier::none:
+      *static_cast<int*>(target) = static_cast<int>(count);
+      break;
+  }
+}
+
+bool skips_space_on_failure(directive_kind kind) {
+  return kind == directive_kind::percent || kind == directive_kind::number || kind == directive_kind::word;
+}
+
+struct outcome {
+  bool settled;          // the scan of the window is the scan of the rest
+  velk::uint32_t taken;  // where the stream's position goes
+  int result;
+};
+
+// Scans the window `text` of `length` characters with the form. `whole`: the
+// window holds all the rest, so whatever the scan read, it is settled.
+outcome run_form(const scan_form& form, const char* text, window_index length, bool whole) {
+  window_index base = 0;
+  int assigned = 0;
+  const char* pass = form.passes;
+  for (const step* first = form.steps; first != form.steps + form.step_count;) {
+    int count = 1;
+    while (!first[count - 1].ends_pass) ++count;
+    int marks[kSlotsPerPass];
+    void* slots[kSlotsPerPass];
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+      marks[i] = -1;
+      if (first[i].target != nullptr && first[i].kind != directive_kind::count) slots[used++] = first[i].target;
+      slots[used++] = &marks[i];
+    }
+    float_targets floats;
+    if (!whole) floats.save(first, count);
+    const int result = scan_pass(text + base, pass, slots, used);
+
+    int completed = 0;
+    while (completed < count && marks[completed] >= 0) ++completed;
+    window_index start = base;
+    for (int i = 0; i < count && i <= completed; ++i) {
+      const window_index end = i < completed ? base + static_cast<window_index>(marks[i]) : start;
+      if (!whole && !read_inside(first[i], text, start, end, i < completed, length)) {
+        floats.restore(first, i, count);
+        return {false, 0, 0};
+      }
+      start = end;
+    }
+    for (int i = 0; i < completed; ++i)
+      if (first[i].kind == directive_kind::count && first[i].target != nullptr)
+        store_count(first[i].target, first[i].size, base + static_cast<window_index>(marks[i]));
+
+    if (completed < count) {
+      // A failing conversion keeps the white space it skipped.
+      if (skips_space_on_failure(first[completed].kind)) start = skip_space(text, start, length);
+      if (result < 0) return {true, start, assigned > 0 ? assigned : result};
+      return {true, start, assigned + result};
+    }
+    assigned += result;
+    base = start;
+    first += count;
+    if (first != form.steps + form.step_count) pass += strlen(pass) + 1;
+  }
+  return {true, base, assigned};
 }
 
 }  // namespace
 
 int scan(FILE* stream, const char* format, velk::va_list args) {
-  char form_stack[kStackFormat];
+  const velk::size_t format_length = strlen(format);
+  alignas(step) char form_stack[kStackForm];
   scratch form_space(form_stack, sizeof form_stack);
-  if (!form_space.reserve(counting_form_size(format))) return 0;
-  const counting_form form = write_counting_form(format, form_space.data());
+  if (!form_space.reserve(form_size(format_length))) return 0;
+  velk::va_list targets;
+  velk_va_copy(targets, args);
+  const scan_form form = build_form(format, format_length, &targets, form_space.data());
+  velk_va_end(targets);
+  if (form.step_count == 0) return 0;
 
   char window_stack[kStackWindow];
   scratch window(window_stack, sizeof window_stack);
@@ -231,11 +413,10 @@ int scan(FILE* stream, const char* format, velk::va_list args) {
     text[length] = 0;
     // A zero byte ends the text for the scanner, as the end of the data does.
     const auto seen = static_cast<velk::uint32_t>(strlen(text));
-    const verdict v = judge(form, format, text, seen, length == rest || seen < length);
-    if (v.settled) {
-      int result = vsscanf(text, format, args);
-      stream->position += v.taken;
-      return result;
+    const outcome o = run_form(form, text, seen, length == rest || seen < length);
+    if (o.settled) {
+      stream->position += o.taken;
+      return o.result;
     }
     length = length > rest / kWindowGrowth ? rest : length * kWindowGrowth;
   }

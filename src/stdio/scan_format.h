@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system.h"
+
 namespace velk::stdio {
 
 // What a scan directive does with the input, as far as the stream needs to
@@ -13,17 +15,30 @@ enum class directive_kind : unsigned char {
   set,      // %[...]: no skipping
   chars,    // %c: no skipping, takes white space too
   count,    // %n: takes nothing
-  invalid,  // an unknown or unfinished conversion: the scan stops there
+  refused,  // unknown, unfinished, positional or allocating: the scan ends before it
 };
+
+// The size modifiers a conversion may carry. q is the system scanners' other
+// name for ll on integers; m, the allocating modifier, is not among them.
+enum class size_modifier : unsigned char { none, hh, h, l, ll, q, j, z, t, L };
+
+// A width the module cannot be sure of: it bounds nothing, and %c may take
+// fewer characters than it.
+constexpr velk::uint32_t kUnknownWidth = ~velk::uint32_t{0};
 
 struct directive {
-  const char* begin;  // the directive's first character
-  const char* end;    // one past its last
-  const char* body;   // conversions: past '%', any "N$" and any '*'
+  const char* begin;      // the directive's first character
+  const char* end;        // one past its last
+  velk::uint32_t width;   // the most characters it may read; 0 when none is given
   directive_kind kind;
+  size_modifier size;
+  char conversion;        // conversions: the conversion letter
+  bool suppressed;        // conversions: '*' among the flags
 };
 
-// The directive that starts at `format`, which is not at its end.
+// The directive that starts at `format`, which is not at its end. The
+// grammar is the system scanners': after '%', the flags '*', '\'' and 'I' in
+// any order, a width, one size modifier the conversion takes, the conversion.
 directive next_directive(const char* format);
 
 // White space as the scanner of the C locale knows it.

@@ -15,12 +15,13 @@ using velk_test::FixtureFile;
 using velk_test::ModuleStream;
 
 // Where the values of a row go; the format names which arguments it takes.
-enum class Args { ints, doubles, words, int_word };
+enum class Args { ints, doubles, words, int_word, floats };
 
 struct Values {
   int ints[3];
   double doubles[2];
   char words[2][64];
+  float floats[2];
 
   Values() { std::memset(this, 0x5a, sizeof *this); }
 };
@@ -42,6 +43,8 @@ int call(Scan scan, Args args, const char* format, Values& v) {
       return scan(format, v.words[0], v.words[1]);
     case Args::int_word:
       return scan(format, &v.ints[0], v.words[0], &v.ints[1]);
+    case Args::floats:
+      return scan(format, &v.floats[0], &v.floats[1]);
   }
   return -99;
 }
@@ -70,6 +73,7 @@ Outcome through_host(const std::string& input, Args args, const char* format) {
 void expect_same_values(const Values& ours, const Values& theirs) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ours.ints[i], theirs.ints[i]) << "int " << i;
   for (int i = 0; i < 2; ++i) EXPECT_EQ(0, std::memcmp(&ours.doubles[i], &theirs.doubles[i], sizeof(double))) << "double " << i;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(0, std::memcmp(&ours.floats[i], &theirs.floats[i], sizeof(float))) << "float " << i;
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(std::string(ours.words[i], sizeof ours.words[i]), std::string(theirs.words[i], sizeof theirs.words[i]))
         << "word " << i;
@@ -79,6 +83,9 @@ struct ScanCase {
   const char* format;
   std::string input;
   Args args;
+  // The host's format where the module refuses a directive: the caller's cut
+  // before it, since the module's scan ends there.
+  const char* host_format = nullptr;
 };
 
 void PrintTo(const ScanCase& c, std::ostream* out) {
@@ -90,7 +97,7 @@ class ScanLikeTheHost : public testing::TestWithParam<ScanCase> {};
 TEST_P(ScanLikeTheHost, SameResultValuesAndNextByte) {
   const ScanCase& c = GetParam();
   Outcome ours = through_module(c.input, c.args, c.format);
-  Outcome theirs = through_host(c.input, c.args, c.format);
+  Outcome theirs = through_host(c.input, c.args, c.host_format != nullptr ? c.host_format : c.format);
   EXPECT_EQ(ours.result, theirs.result);
   expect_same_values(ours.values, theirs.values);
   EXPECT_EQ(ours.next, theirs.next);
@@ -102,13 +109,29 @@ std::string many_numbers_format() {
   return format + "%d%n";
 }
 
+std::string many_passes_format() {
+  std::string format;
+  for (int i = 0; i < 40; ++i) format += i % 2 == 0 ? "%*d" : " %*d";
+  return format + "%d%n";
+}
+
 std::string numbers_from_one(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) text += std::to_string(i) + ' ';
   return text;
 }
 
+// mingw-w64's scanner reads "%as", "%aS" and "%a[" as allocating
+// conversions; on the PE build its reference spells the ISO meaning (the
+// floating conversion, then the letter) another way.
+#ifdef _WIN32
+constexpr const char* kIsoA(const char* spelled) { return spelled; }
+#else
+constexpr const char* kIsoA(const char*) { return nullptr; }
+#endif
+
 const std::string kManyNumbersFormat = many_numbers_format();
+const std::string kManyPassesFormat = many_passes_format();
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ScanLikeTheHost,
@@ -146,7 +169,30 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"%lf", std::string(2000, '1') + ".5 ", Args::doubles},
         ScanCase{"%lf", std::string(60, ' ') + "infinity x", Args::doubles},
         ScanCase{kManyNumbersFormat.c_str(), numbers_from_one(30), Args::ints},
-        ScanCase{kManyNumbersFormat.c_str(), numbers_from_one(18) + " x", Args::ints}));
+        ScanCase{kManyNumbersFormat.c_str(), numbers_from_one(18) + " x", Args::ints},
+        ScanCase{kManyPassesFormat.c_str(), numbers_from_one(50), Args::ints},
+        ScanCase{kManyPassesFormat.c_str(), numbers_from_one(39) + " x", Args::ints},
+        // The flags in any order around the suppression.
+        ScanCase{"%'*d %d", "123 456 789", Args::ints}, ScanCase{"%I*d %d", "123 456 789", Args::ints},
+        ScanCase{"%*'d %d", "123 456 789", Args::ints}, ScanCase{"%'I*d%n %'d", "1 2", Args::ints},
+        // %a is the floating conversion, whatever letter follows it.
+        ScanCase{"%as", "0x1p3s", Args::floats, kIsoA("%a%*[s]")},
+        ScanCase{"%a[", "0x1p-1[", Args::floats, kIsoA("%a%*[[]")},
+        ScanCase{"%aS%n", "2.5S", Args::floats, kIsoA("%a%*[S]%n")},
+        // Widths bound numbers and letters.
+        ScanCase{"%2x%2x%x", "abcdef0123 ", Args::ints}, ScanCase{"%3d%*c%d", "1234a56", Args::ints},
+        ScanCase{"%2s%3s", "abcdefg", Args::words}, ScanCase{"%2[a-z]%3c", "abcdefg", Args::words},
+        ScanCase{"%d%*c", "7a7a7a", Args::ints}, ScanCase{"%5lf%lf", "1.25e3 4", Args::doubles},
+        // An input failure after a suppressed conversion, and an item the
+        // first window cuts short.
+        ScanCase{"%*d %d", "1 ", Args::ints}, ScanCase{"%d", std::string(62, ' ') + "-12", Args::ints},
+        ScanCase{"%lf", std::string(61, ' ') + "infinity", Args::doubles},
+        ScanCase{"%x", std::string(300, 'f') + " 1", Args::ints},
+        // Refused directives end the scan: the allocating modifier, positional
+        // arguments, unknown conversions, two size modifiers.
+        ScanCase{"%d %ms", "12 abc", Args::int_word, "%d "}, ScanCase{"%ms", "abc", Args::words, ""},
+        ScanCase{"%d %2$d", "1 2", Args::ints, "%d "}, ScanCase{"%d%y", "1y", Args::ints, "%d"},
+        ScanCase{"%d%lhd", "1 2", Args::ints, "%d"}, ScanCase{"%d%[a", "1a", Args::int_word, "%d"}));
 
 TEST(Scan, TakesOneNumberAtATime) {
   const Velkshim& api = velkshim();
@@ -189,6 +235,16 @@ INSTANTIATE_TEST_SUITE_P(Items, ScanUnlikeTheHost,
                                          PinnedCase{"%lf", "-.x", 0, '-'}, PinnedCase{"%lf", "inx", 0, 'i'},
                                          PinnedCase{"%p", "(nix", 0, '('},
                                          PinnedCase{"%63s", std::string("ab\0cd", 5), 1, 0}));
+
+// "inf" completes a number where the data seems to end; "infinx" is no
+// number at all: nothing may be stored, whatever part of it was seen first.
+TEST(Scan, StoresNothingFromAnItemThatFailsLater) {
+  Outcome ours = through_module(std::string(61, ' ') + "infinx", Args::doubles, "%lf");
+  EXPECT_EQ(ours.result, 0);
+  EXPECT_EQ(ours.next, 'i');
+  const Values untouched;
+  EXPECT_EQ(0, std::memcmp(&ours.values.doubles[0], &untouched.doubles[0], sizeof(double)));
+}
 
 TEST(Scan, AWordStopsAtAZeroByte) {
   Outcome ours = through_module(std::string("ab\0cd", 5), Args::words, "%63s");
