@@ -82,9 +82,10 @@ set_target_properties(velkshim PROPERTIES VERSION ${PROJECT_VERSION_MAJOR}.${PRO
 # table. The debug information goes to VELKSHIM.DLL.debug beside it, which the
 # image names in .gnu_debuglink (with the file's CRC) for gdb to find.
 # objcopy -p keeps the linker's zero timestamp in the rewritten header.
-# -O2 rather than -O3: -O3's unrolled and duplicated loops would grow the
-# image past 16 KiB for a few percent of speed.
-target_compile_options(velkshim PRIVATE -O2 -g -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident)
+# Optimised for size, and switches as compare chains: jump tables would sit in
+# .rdata with a relocation per entry. -O2 would take the image past 16 KiB
+# (about 20 KiB) for some 10 to 20 percent of speed in scanning and formatting.
+target_compile_options(velkshim PRIVATE -Os -fno-jump-tables -g -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident)
 target_link_options(velkshim PRIVATE -Wl,--no-insert-timestamp)
 set(VELK_PE_DEBUG_FILE ${VELK_PE_BIN_DIR}/VELKSHIM.DLL.debug)
 add_custom_command(TARGET velkshim POST_BUILD
