@@ -47,4 +47,19 @@ else()
     VELK_SANITIZED=$<BOOL:${VELK_SANITIZE}>)
   add_dependencies(velkshim_host_tests velkshim)
   gtest_discover_tests(velkshim_host_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS host)
+
+  # Fault injection: the test program defines malloc, realloc, free and read
+  # itself, so that the module's calls reach it first and can be made to fail.
+  # The sanitizers bring heap functions of their own: plain host build only.
+  if(NOT VELK_SANITIZE)
+    add_executable(velkshim_fault_tests
+      ${CMAKE_SOURCE_DIR}/tests/fault/fault_injection_test.cpp ${CMAKE_SOURCE_DIR}/tests/fault/interposer.cpp)
+    target_link_libraries(velkshim_fault_tests PRIVATE velk_test_support)
+    target_compile_options(velkshim_fault_tests PRIVATE ${VELK_WARNINGS})
+    target_link_options(velkshim_fault_tests PRIVATE
+      -Wl,--export-dynamic-symbol=malloc,--export-dynamic-symbol=realloc,--export-dynamic-symbol=free
+      -Wl,--export-dynamic-symbol=read)
+    add_dependencies(velkshim_fault_tests velkshim)
+    gtest_discover_tests(velkshim_fault_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS fault)
+  endif()
 endif()
