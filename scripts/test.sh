@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds everything and runs every test: the host build, the host build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a
-# fixed number of inputs, and VELKSHIM.DLL under Wine.
+# Builds everything and runs every test: the host build (with fault injection
+# and memcheck), the host build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzz targets for a fixed number of inputs,
+# and VELKSHIM.DLL under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 
