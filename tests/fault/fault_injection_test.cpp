@@ -36,6 +36,14 @@ const Velkshim& watched_module() {
   return velkshim();
 }
 
+// Whatever the tests of this process did, the module holds no block at the end.
+class NoBlockLeft : public testing::Environment {
+ public:
+  void TearDown() override { EXPECT_EQ(velk_fault::live_blocks(), 0) << "module blocks still live at the end"; }
+};
+
+testing::Environment* const no_block_left = testing::AddGlobalTestEnvironment(new NoBlockLeft);
+
 // Runs `attempt(n)` for n = 1, 2, ... until a run in which the fault it arms
 // did not fire; no module block may outlive a run. Returns how many runs
 // failed, which is how many allocations (or reads) the operation makes.
@@ -256,11 +264,13 @@ int report_return(int length) {
   return 0;
 }
 
+// The text fits the buffer exactly, but its bound (a digit or two more) does
+// not: it is made in scratch space, too large for the stack.
 VELK_CHILD_SCENARIO(vsnprintf_with_failing_allocation) {
   const Velkshim& api = watched_module();
-  static char buffer[2000];
+  static char buffer[20003];
   velk_fault::fail_allocation(fault_from_environment());
-  int length = api.snprintf(buffer, sizeof buffer, "%1500d", 7);
+  int length = api.snprintf(buffer, sizeof buffer, "%.20000f", 1.0);
   return report_return(length);
 }
 
@@ -320,7 +330,7 @@ TEST_P(FailingFormatAllocation, StopLineNamesTheFailedAllocation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, FailingFormatAllocation,
-                         testing::Values(FormatCase{"vsnprintf_with_failing_allocation", 1500},
+                         testing::Values(FormatCase{"vsnprintf_with_failing_allocation", 20002},
                                          FormatCase{"vfprintf_with_failing_allocation", 20000}));
 
 }  // namespace
