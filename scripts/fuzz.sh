@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
     --time) seconds=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --minimise) minimise=1; shift ;;
-    -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets="$targets $1"; shift ;;
   esac
@@ -72,10 +72,13 @@ for target in $targets; do
 
   if [ -n "$minimise" ]; then
     mkdir -p "$work/merged"
-    "$binary" -merge=1 -max_len=$max_len "$work/merged" "$kept" "$work/corpus" >/dev/null 2>&1
-    rm -rf "$kept" && mv "$work/merged" "$kept"
-  else
-    "$binary" -merge=1 -max_len=$max_len "$kept" "$work/corpus" >/dev/null 2>&1
+    if "$binary" -merge=1 -max_len=$max_len "$work/merged" "$kept" "$work/corpus" >"$work/merge.log" 2>&1; then
+      rm -rf "$kept" && mv "$work/merged" "$kept"
+    else
+      echo "fuzz.sh: merging $target failed, kept corpus unchanged (see $work/merge.log)" >&2
+    fi
+  elif ! "$binary" -merge=1 -max_len=$max_len "$kept" "$work/corpus" >"$work/merge.log" 2>&1; then
+    echo "fuzz.sh: merging $target failed (see $work/merge.log)" >&2
   fi
 
   # Coverage of the kept corpus, as one plain run over it reports it.
