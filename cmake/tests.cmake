@@ -47,4 +47,35 @@ else()
     VELK_SANITIZED=$<BOOL:${VELK_SANITIZE}>)
   add_dependencies(velkshim_host_tests velkshim)
   gtest_discover_tests(velkshim_host_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS host)
+
+  # Fault injection: the test program defines malloc, realloc, free and read
+  # itself, so that the module's calls reach it first and can be made to fail.
+  # The sanitizers bring heap functions of their own: plain host build only.
+  if(NOT VELK_SANITIZE)
+    add_executable(velkshim_fault_tests
+      ${CMAKE_SOURCE_DIR}/tests/fault/fault_injection_test.cpp ${CMAKE_SOURCE_DIR}/tests/fault/interposer.cpp)
+    target_link_libraries(velkshim_fault_tests PRIVATE velk_test_support)
+    target_compile_options(velkshim_fault_tests PRIVATE ${VELK_WARNINGS})
+    target_link_options(velkshim_fault_tests PRIVATE
+      -Wl,--export-dynamic-symbol=malloc,--export-dynamic-symbol=realloc,--export-dynamic-symbol=free
+      -Wl,--export-dynamic-symbol=read)
+    add_dependencies(velkshim_fault_tests velkshim)
+    gtest_discover_tests(velkshim_fault_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS fault)
+  endif()
+
+  # memcheck over the whole suite, its child processes included, the host
+  # checks and the example: no error and no block lost. The tools the checks
+  # start (sh, nm, readelf) are not watched.
+  find_program(VELK_VALGRIND valgrind)
+  if(NOT VELK_SANITIZE AND VELK_VALGRIND)
+    set(VELK_MEMCHECK ${VELK_VALGRIND} --tool=memcheck -q --error-exitcode=99 --leak-check=full
+      --errors-for-leak-kinds=definite,indirect,possible --show-leak-kinds=definite,indirect,possible
+      --trace-children=yes --trace-children-skip=/bin/*,/usr/bin/*
+      --suppressions=${CMAKE_SOURCE_DIR}/tests/valgrind.supp)
+    add_test(NAME memcheck.conformance COMMAND ${VELK_MEMCHECK} $<TARGET_FILE:velkshim_conformance>)
+    add_test(NAME memcheck.host COMMAND ${VELK_MEMCHECK} $<TARGET_FILE:velkshim_host_tests>)
+    set_tests_properties(memcheck.conformance memcheck.host PROPERTIES LABELS memcheck)
+  elseif(NOT VELK_SANITIZE)
+    message(STATUS "valgrind not found: the memcheck tests are left out")
+  endif()
 endif()

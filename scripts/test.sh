@@ -1,13 +1,15 @@
 #!/bin/sh
-# Builds everything and runs every test: the host build, the host build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets for a
-# fixed number of inputs, and VELKSHIM.DLL under Wine; then installs the host
-# and the PE build and builds programs from the installed tree.
+# Builds everything and runs every test: the host build (with fault injection
+# and memcheck), the host build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzz targets for a fixed number of inputs,
+# and VELKSHIM.DLL under Wine; then installs the host and the PE build and
+# builds programs from the installed tree, and checks that the images build
+# reproducibly.
 set -eu
 cd "$(dirname "$0")/.."
 
 ./scripts/ensure_packages.sh cmake make g++ googletest libgtest-dev libbenchmark-dev binutils \
-  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf
+  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf valgrind
 
 jobs=$(nproc 2>/dev/null || echo 2)
 for preset in host host-sanitize fuzz pe; do

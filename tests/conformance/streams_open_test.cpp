@@ -1,6 +1,7 @@
 // Opening, closing, byte reads and the status questions.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "module_stream.h"
@@ -13,6 +14,7 @@ using velk_test::ModuleStream;
 struct ModeCase {
   const char* mode;
   bool opens;
+  friend void PrintTo(const ModeCase& c, std::ostream* out) { *out << '"' << c.mode << '"'; }
 };
 
 class OpenMode : public testing::TestWithParam<ModeCase> {};

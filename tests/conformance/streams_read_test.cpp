@@ -16,6 +16,7 @@ struct LinesCase {
   std::string data;
   int n;
   std::vector<std::string> lines;  // the texts of successive calls, up to the end
+  friend void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Lines : public testing::TestWithParam<LinesCase> {};

@@ -42,6 +42,9 @@ struct Row {
   // The text is the implementation's choice (%p, NaN, %a): compared with the
   // host's only in that the module's own length and text agree.
   bool host_defined = false;
+  // A long double outside double's range, which a simulated CPU that does
+  // long double arithmetic in double precision (valgrind) cannot hold.
+  bool beyond_double = false;
 };
 
 template <class... Args>
@@ -56,6 +59,18 @@ Row host_defined_row(const char* format, Args... args) {
   r.host_defined = true;
   return r;
 }
+
+Row beyond_double(Row r) {
+  r.beyond_double = true;
+  return r;
+}
+
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+bool long_double_is_double() { return RUNNING_ON_VALGRIND != 0; }
+#else
+bool long_double_is_double() { return false; }
+#endif
 
 constexpr char kGuard = '\x5a';
 constexpr std::size_t kGuardBytes = 16;
@@ -145,11 +160,11 @@ TEST(Vsnprintf, MatchesHostTextAndLengthForEveryConversion) {
       row("%#.500g", -DBL_MAX),
       row("%#.0g", -9.5),
       row("%30.20g|%-30e|", kPi, kPi),
-      row("%Lf", LDBL_MAX),
-      row("%Lf", -LDBL_MAX),
-      row("%.3Le", -LDBL_MIN),
-      row("%Le", -LDBL_TRUE_MIN),
-      row("%#Lg", -LDBL_MAX),
+      beyond_double(row("%Lf", LDBL_MAX)),
+      beyond_double(row("%Lf", -LDBL_MAX)),
+      beyond_double(row("%.3Le", -LDBL_MIN)),
+      beyond_double(row("%Le", -LDBL_TRUE_MIN)),
+      beyond_double(row("%#Lg", -LDBL_MAX)),
       row("%.30Lf", -1.0L / 3),
       row("%f %e %E %g %F", INFINITY, -INFINITY, INFINITY, -INFINITY, INFINITY),
       host_defined_row("%10.3f %g %Le", NAN, -NAN, static_cast<long double>(NAN)),
@@ -158,8 +173,8 @@ TEST(Vsnprintf, MatchesHostTextAndLengthForEveryConversion) {
       host_defined_row("%.1a", -1.99),
       host_defined_row("%#.0a", -1.5),
       host_defined_row("%a", -4.9406564584124654e-324),
-      host_defined_row("%La", -LDBL_MAX),
-      host_defined_row("%LA", -LDBL_TRUE_MIN),
+      beyond_double(host_defined_row("%La", -LDBL_MAX)),
+      beyond_double(host_defined_row("%LA", -LDBL_TRUE_MIN)),
       host_defined_row("%.600a", -1.0),
       // Pointers.
       host_defined_row("%p %p %20p|%-20p|", static_cast<void*>(&dummy_int), static_cast<void*>(nullptr),
@@ -173,6 +188,7 @@ TEST(Vsnprintf, MatchesHostTextAndLengthForEveryConversion) {
   const Velkshim& api = velkshim();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.label);
+    if (r.beyond_double && long_double_is_double()) continue;
     const int host_length = r.format(&std::vsnprintf, nullptr, 0);
     ASSERT_GE(host_length, 0);
     std::vector<char> host(static_cast<std::size_t>(host_length) + 1);

@@ -22,6 +22,7 @@ namespace {
 struct LoadCase {
   const char* mode;
   bool loads;
+  friend void PrintTo(const LoadCase& c, std::ostream* out) { *out << (c.mode == nullptr ? "null" : c.mode); }
 };
 
 class OpenLoads : public testing::TestWithParam<LoadCase> {};
@@ -74,6 +75,9 @@ struct BigSeekCase {
   long offset;
   int whence;
   std::uint32_t position;
+  friend void PrintTo(const BigSeekCase& c, std::ostream* out) {
+    *out << "from " << c.start << " by " << c.offset << " whence " << c.whence;
+  }
 };
 
 class SeekInBigImage : public testing::TestWithParam<BigSeekCase> {};

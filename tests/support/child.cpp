@@ -23,6 +23,7 @@ ChildScenarioRegistration::ChildScenarioRegistration(const char* name, ChildScen
 ChildOutcome run_child(const char* scenario) { return spawn_self(std::string(kChildFlag) + scenario); }
 
 int run_requested_child(int argc, char** argv) {
+  if (argc > 0) remember_program(argv[0]);
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], kChildFlag, sizeof kChildFlag - 1) != 0) continue;
     auto found = scenarios().find(argv[i] + sizeof kChildFlag - 1);

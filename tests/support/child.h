@@ -27,6 +27,10 @@ int run_requested_child(int argc, char** argv);
 // Per-platform: start this program with one argument, capture its output.
 ChildOutcome spawn_self(const std::string& argument);
 
+// Per-platform: notes which program to start again, from the first argument
+// of main, before anything can change the working folder.
+void remember_program(const char* argv0);
+
 }  // namespace velk_test
 
 // Defines a scenario: a function body whose return value is the child's exit

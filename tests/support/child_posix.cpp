@@ -4,12 +4,31 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "child.h"
 
 extern char** environ;
 
 namespace velk_test {
+namespace {
+
+// Under a tool such as valgrind /proc/self/exe names the tool, not this
+// program; the program's own first argument names it either way.
+std::string& program() {
+  static std::string path = "/proc/self/exe";
+  return path;
+}
+
+}  // namespace
+
+void remember_program(const char* argv0) {
+  if (std::strchr(argv0, '/') == nullptr) return;
+  char* resolved = realpath(argv0, nullptr);
+  if (resolved == nullptr) return;
+  program() = resolved;
+  std::free(resolved);
+}
 
 ChildOutcome spawn_self(const std::string& argument) {
   int pipe_ends[2];
@@ -19,7 +38,7 @@ ChildOutcome spawn_self(const std::string& argument) {
   posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
   posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
-  std::string self = "/proc/self/exe";
+  std::string self = program();
   char* child_argv[] = {self.data(), const_cast<char*>(argument.c_str()), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, self.c_str(), &actions, nullptr, child_argv, environ) != 0) std::abort();

@@ -6,6 +6,9 @@
 
 namespace velk_test {
 
+// The program is found through its module handle.
+void remember_program(const char*) {}
+
 // Starts this program again with one argument; its standard output goes into
 // a pipe, its standard error stays the parent's.
 ChildOutcome spawn_self(const std::string& argument) {
