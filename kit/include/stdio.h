@@ -83,8 +83,9 @@ static __inline__ _VELK_PRINTF(2, 3) int sprintf(char* buffer, const char* forma
 
 static __inline__ int fputc(int c, FILE* stream) {
   if (stream) return EOF;
-  putc(c, stream);
-  return (unsigned char)c;
+  /* The byte, not c itself: putc gives back what it is passed, and only a
+   * failed write may come back as EOF. */
+  return putc((unsigned char)c, stream) == EOF ? EOF : (unsigned char)c;
 }
 
 static __inline__ int fputs(const char* text, FILE* stream) {
