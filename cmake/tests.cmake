@@ -53,7 +53,7 @@ else()
   # The sanitizers bring heap functions of their own: plain host build only.
   if(NOT VELK_SANITIZE)
     add_executable(velkshim_fault_tests
-      ${CMAKE_SOURCE_DIR}/tests/fault/fault_injection_test.cpp ${CMAKE_SOURCE_DIR}/tests/fault/interposer.cpp)
+      ${PROJECT_SOURCE_DIR}/tests/fault/fault_injection_test.cpp ${PROJECT_SOURCE_DIR}/tests/fault/interposer.cpp)
     target_link_libraries(velkshim_fault_tests PRIVATE velk_test_support)
     target_compile_options(velkshim_fault_tests PRIVATE ${VELK_WARNINGS})
     target_link_options(velkshim_fault_tests PRIVATE
@@ -71,9 +71,12 @@ else()
     set(VELK_MEMCHECK ${VELK_VALGRIND} --tool=memcheck -q --error-exitcode=99 --leak-check=full
       --errors-for-leak-kinds=definite,indirect,possible --show-leak-kinds=definite,indirect,possible
       --trace-children=yes --trace-children-skip=/bin/*,/usr/bin/*
-      --suppressions=${CMAKE_SOURCE_DIR}/tests/valgrind.supp)
+      --suppressions=${PROJECT_SOURCE_DIR}/tests/valgrind.supp)
     add_test(NAME memcheck.conformance COMMAND ${VELK_MEMCHECK} $<TARGET_FILE:velkshim_conformance>)
-    add_test(NAME memcheck.host COMMAND ${VELK_MEMCHECK} $<TARGET_FILE:velkshim_host_tests>)
+    # The gigabyte texts and endless devices test size limits, not memory use,
+    # and take minutes under the tool.
+    add_test(NAME memcheck.host COMMAND ${VELK_MEMCHECK} $<TARGET_FILE:velkshim_host_tests>
+      --gtest_filter=-LongestText.*:*EndlessDevice*)
     set_tests_properties(memcheck.conformance memcheck.host PROPERTIES LABELS memcheck)
   elseif(NOT VELK_SANITIZE)
     message(STATUS "valgrind not found: the memcheck tests are left out")
