@@ -245,9 +245,10 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
       return true;
     case directive_kind::word:
     case directive_kind::set: {
+      if (completed && end < length) return true;
       const window_index from = s.kind == directive_kind::word ? skip_space(text, start, length) : start;
       if (!completed) return from < length && !is_wide(s);
-      return (s.width != 0 && end - from >= s.width) || end < length;
+      return s.width != 0 && end - from >= s.width;
     }
     case directive_kind::number: {
       // No number reads on past white space: an item that ends at some has
