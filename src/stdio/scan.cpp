@@ -245,11 +245,15 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
       return true;
     case directive_kind::word:
     case directive_kind::set: {
+      if (completed && end < length) return true;
       const window_index from = s.kind == directive_kind::word ? skip_space(text, start, length) : start;
       if (!completed) return from < length && !is_wide(s);
-      return (s.width != 0 && end - from >= s.width) || end < length;
+      return s.width != 0 && end - from >= s.width;
     }
     case directive_kind::number: {
+      // No number reads on past white space: an item that ends at some has
+      // looked at nothing beyond it.
+      if (completed && end < length && is_space(static_cast<unsigned char>(text[end]))) return true;
       // A width bounds the item: no need to look past it.
       const window_index from = skip_space(text, start, length);
       const bool bounded = s.width != 0 && s.width <= length - from;
