@@ -32,11 +32,23 @@ inline Mask equal_either(Block block, char a, char b) {
 
 // Whether `block` holds a zero byte or `c`: the smaller of a byte and its
 // difference from `c` is zero exactly then.
-inline bool zero_or(Block block, char c) {
+inline Block zero_or_flags(Block block, char c) {
   const Bytes bytes = reinterpret_cast<Bytes>(block);
   const Bytes other = bytes ^ static_cast<unsigned char>(c);
   const Bytes smaller = other < bytes ? other : bytes;
-  return mask_of(reinterpret_cast<Block>(smaller == 0)) != 0;
+  return reinterpret_cast<Block>(smaller == 0);
+}
+
+inline bool zero_or(Block block, char c) { return mask_of(zero_or_flags(block, c)) != 0; }
+
+// The same test read out through the sign bits of the four 32-bit lanes
+// (movmskps). Some processors run that read-out beside pmovmskb, so a loop
+// alternating the two tests more blocks per cycle.
+inline bool zero_or_by_lanes(Block block, char c) {
+  typedef int Lanes __attribute__((vector_size(16)));
+  typedef float Floats __attribute__((vector_size(16)));
+  const Lanes clear = reinterpret_cast<Lanes>(zero_or_flags(block, c)) == 0;
+  return __builtin_ia32_movmskps(reinterpret_cast<Floats>(clear)) != 0xF;
 }
 
 inline const Block* block_of(const void* at) {

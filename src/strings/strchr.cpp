@@ -11,8 +11,21 @@ extern "C" __attribute__((no_sanitize_address)) char* strchr(const char* text, i
   Mask live = from(text);
   if ((live & (equal(*block, 0) | equal(*block, wanted))) == 0) {
     live = ~Mask{0};
+    // Each block is tested before the next is read, so no read lies wholly
+    // past the text's last block.
+#ifndef __OPTIMIZE_SIZE__
 #pragma GCC unroll 4
-    while (!zero_or(*++block, wanted)) {
+#endif
+    while (true) {
+      if (zero_or(block[1], wanted)) {
+        block += 1;
+        break;
+      }
+      if (zero_or_by_lanes(block[2], wanted)) {
+        block += 2;
+        break;
+      }
+      block += 2;
     }
   }
   const Mask zero = equal(*block, 0) & live;

@@ -47,14 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StrchrCase>& test) { return std::string(test.param.name); });
 
 // The search reads aligned 16-byte blocks: every start alignment, every place
-// of the terminator within three blocks, and the match at every place before
-// it, right after it (not found) or nowhere; high bytes all about.
+// of the terminator within nine blocks (past a whole turn of the unrolled
+// loop), and the match at every place before it within three blocks, right
+// after it (not found) or nowhere; high bytes all about.
 TEST(StrchrBlocks, FindsOnlyMatchesBeforeTheTerminatorAtEveryPlace) {
   const Velkshim& api = velkshim();
-  alignas(16) char block[96];
+  alignas(16) char block[176];
   for (int start = 0; start < 16; ++start) {
-    for (int length = 0; length < 48; ++length) {
-      for (int place = -1; place <= length + 1; ++place) {
+    for (int length = 0; length < 144; ++length) {
+      const int step = length < 48 ? 1 : 13;
+      for (int place = -1; place <= length + 1; place += step) {
         std::memset(block, '\x80', sizeof block);
         char* text = block + start;
         std::memset(text, '\xE9', static_cast<size_t>(length));
