@@ -291,10 +291,9 @@ modifier read_modifier(const char*& cursor) {
   return plain;
 }
 
-// The length of the conversion at `cursor` (just past its '%'), which is left
-// after it; unbounded when it cannot be known.
-size_t measure_conversion(const char*& cursor, arguments& args) {
-  field f{};
+// Flags, width, precision and modifier of the conversion at `cursor`, which is
+// left at its letter; false when they admit no bound.
+bool read_field(const char*& cursor, arguments& args, field& f) {
   while (is_flag(*cursor)) ++cursor;
   if (*cursor == '*') {
     ++cursor;
@@ -316,9 +315,20 @@ size_t measure_conversion(const char*& cursor, arguments& args) {
     }
   }
   f.size = read_modifier(cursor);
+  return f.width <= max_text_length && f.precision <= max_text_length;
+}
+
+// The length of the conversion at `cursor` (just past its '%'), which is left
+// after it; unbounded when it cannot be known. A letter right after the '%',
+// the common case, has nothing else to read.
+size_t measure_conversion(const char*& cursor, arguments& args) {
+  field f{};
   const conversion* c = find_conversion(*cursor);
-  if (c == nullptr || (c->modifiers & admits(f.size)) == 0) return unbounded;
-  if (f.width > max_text_length || f.precision > max_text_length) return unbounded;
+  if (c == nullptr) {
+    if (!read_field(cursor, args, f)) return unbounded;
+    c = find_conversion(*cursor);
+    if (c == nullptr || (c->modifiers & admits(f.size)) == 0) return unbounded;
+  }
   ++cursor;
   f.digit_scale = c->digit_scale;
   return larger(f.width, c->measure(args, f));
