@@ -29,7 +29,17 @@ kit=$(cd "$("$cc" --print-kit-dir)" && pwd)
 libdir=$(cd "$kit/.." && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-kit.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+own_wineprefix=
+# A Wine prefix made here is still written by its server for a few seconds
+# after the last program ends: stop the server before removing the folder.
+cleanup() {
+  if [ -n "$own_wineprefix" ]; then
+    WINEPREFIX="$own_wineprefix" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$own_wineprefix" wineserver -w 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 failures=0
 pass() { echo "ok    $*"; }
@@ -52,6 +62,7 @@ if [ "$have_pe" = 1 ]; then
   unset DISPLAY || true
   if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX="$work/wineprefix"
+    own_wineprefix=$WINEPREFIX
     wine wineboot --init >/dev/null 2>&1
   fi
 fi
