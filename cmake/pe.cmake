@@ -84,7 +84,7 @@ set_target_properties(velkshim PROPERTIES VERSION ${PROJECT_VERSION_MAJOR}.${PRO
 # objcopy -p keeps the linker's zero timestamp in the rewritten header.
 # Optimised for size, and switches as compare chains: jump tables would sit in
 # .rdata with a relocation per entry. -O2 would take the image past 16 KiB
-# (about 20 KiB) for some 10 to 20 percent of speed in scanning and formatting.
+# (about 20 KiB) for some 8 to 25 percent of speed in formatting and line reads.
 target_compile_options(velkshim PRIVATE -Os -fno-jump-tables -g -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident)
 target_link_options(velkshim PRIVATE -Wl,--no-insert-timestamp)
 set(VELK_PE_DEBUG_FILE ${VELK_PE_BIN_DIR}/VELKSHIM.DLL.debug)
