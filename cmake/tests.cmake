@@ -23,6 +23,9 @@ add_executable(velkshim_conformance ${VELK_CONFORMANCE_SOURCES})
 target_link_libraries(velkshim_conformance PRIVATE velk_test_support)
 target_compile_options(velkshim_conformance PRIVATE ${VELK_WARNINGS})
 target_compile_definitions(velkshim_conformance PRIVATE VELK_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+# Case rows and fixture files shared with velkshim-check (check/).
+target_include_directories(velkshim_conformance PRIVATE ${PROJECT_SOURCE_DIR}/tests/cases)
+target_compile_definitions(velkshim_conformance PRIVATE VELK_CHECK_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/check/fixtures")
 
 if(WIN32)
   include(cmake/pe_tests.cmake OPTIONAL)
