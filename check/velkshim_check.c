@@ -345,6 +345,28 @@ static void check_scans(void) {
   end();
 }
 
+static void check_rejected_items(void) {
+  int i;
+  for (i = 0; i < COUNT(velk_scan_stop_cases); ++i) {
+    const struct velk_scan_stop_case* row = &velk_scan_stop_cases[i];
+    union {
+      double aligned;
+      char bytes[64];
+    } first, second;
+    FILE* stream;
+    int result, next;
+    begin("fscanf %s (%s): %s, result %d, next byte %d", row->format, row->fixture, row->name, row->result,
+          row->next);
+    if ((stream = open_fixture(row->fixture)) == NULL) continue;
+    result = fscanf(stream, row->format, first.bytes, second.bytes);
+    next = fgetc(stream);
+    expect(result == row->result, "result expected %d got %d", row->result, result);
+    expect(next == row->next, "next byte expected %d got %d", row->next, next);
+    fclose(stream);
+    end();
+  }
+}
+
 /* --- console ------------------------------------------------------------- */
 
 static int call_vfprintf(FILE* stream, const char* format, ...) {
@@ -670,6 +692,7 @@ int main(void) {
   check_block_reads();
   check_seeks();
   check_scans();
+  check_rejected_items();
   check_console();
   check_formatting();
   check_numbers();

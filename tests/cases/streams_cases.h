@@ -59,4 +59,25 @@ static const struct velk_seek_case velk_seek_cases[] = {
     {10, LONG_MAX, 1, 0, 20},  {10, LONG_MIN, 1, 0, 0},  {0, LONG_MAX, 2, 0, 20},  {0, LONG_MIN, 2, 0, 0},
 };
 
+/* fscanf over a fixture where the scan rejects an item it has begun: the
+ * result, and the next byte fgetc gives, the module standing before the
+ * rejected item. The arguments are two 64-byte buffers, aligned for any
+ * item, that a failing conversion leaves untouched. */
+struct velk_scan_stop_case {
+  const char* name;
+  const char* fixture;
+  const char* format;
+  int result;
+  int next;
+};
+
+static const struct velk_scan_stop_case velk_scan_stop_cases[] = {
+    {"a lone minus is no number", "scan-minus.txt", "%d", 0, '-'},
+    {"a plus after blanks is no number", "scan-plus.txt", "%d", 0, '+'},
+    {"a minus and a point are no number", "scan-minus-dot.txt", "%lf", 0, '-'},
+    {"a part of inf is no number", "scan-inx.txt", "%lf", 0, 'i'},
+    {"a parenthesis is no pointer", "scan-paren.txt", "%p", 0, '('},
+    {"a zero byte ends the text the scan sees", "scan-zero.txt", "%63s", 1, 0},
+};
+
 #endif

@@ -3,8 +3,6 @@
 
 #include <cctype>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@ void PrintTo(const velk_seek_case& c, std::ostream* out) {
 namespace {
 
 using velk_test::ModuleStream;
+using velk_test::fixture_bytes;
 
 struct LinesCase {
   std::string name;
@@ -48,11 +47,6 @@ TEST_P(Lines, ReadsTheExpectedTextsAndThenStandsAtTheEnd) {
   buffer[0] = '#';
   EXPECT_EQ(api.fgets(buffer.data(), c.n, stream.get()), buffer.data());
   EXPECT_EQ(buffer[0], 0);
-}
-
-std::string fixture_bytes(const char* name) {
-  std::ifstream in(std::string(VELK_CHECK_FIXTURE_DIR) + "/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The rows shared with velkshim-check over its fixture files, and two long
