@@ -94,7 +94,7 @@ static const char* quoted(const char* bytes, int length) {
     if (c == '\n' || c == '\r' || c == 0 || c == '"' || c == '\\') {
       *at++ = '\\';
       *at++ = c == '\n' ? 'n' : c == '\r' ? 'r' : c == 0 ? '0' : (char)c;
-    } else if (c < 32 || c > 126) {
+    } else if (c < 32 || c > 126 || c == '#') { /* '#' would open a directive in a TAP line */
       *at++ = '\\';
       *at++ = 'x';
       *at++ = hex[c >> 4];
