@@ -483,6 +483,63 @@ static void check_numbers(void) {
   }
 }
 
+static unsigned long long sweep_state = 0x9E3779B97F4A7C15ULL;
+
+static unsigned long long sweep_next(void) {
+  sweep_state ^= sweep_state << 13;
+  sweep_state ^= sweep_state >> 7;
+  sweep_state ^= sweep_state << 17;
+  return sweep_state;
+}
+
+#define SIGN_BIT 0x8000000000000000ULL
+#define MAGNITUDE(bits) ((bits) & ~SIGN_BIT)
+
+/* Near multiples of y the rounded quotient is most often one off; whatever
+ * the quotient, the result is zero or of the sign of x, and below |y|. */
+static void check_fmod_range(void) {
+  int i;
+  begin("fmod stays below |y| with the sign of x near multiples of y (20000 pairs)");
+  for (i = 0; i < 20000; ++i) {
+    double y = (double)(long long)(sweep_next() >> 11) * (1.0 / 9007199254740992.0) * 1000 + 0.001;
+    unsigned long long x_bits = to_bits((double)(long long)(sweep_next() % 2000000000u + 1) * y);
+    unsigned long long r_bits;
+    x_bits += (sweep_next() & 7) - 4;
+    if (sweep_next() & 1) x_bits ^= SIGN_BIT;
+    r_bits = to_bits(fmod(from_bits(x_bits), y));
+    if (!expect((MAGNITUDE(r_bits) == 0 || (r_bits & SIGN_BIT) == (x_bits & SIGN_BIT)) &&
+                    from_bits(MAGNITUDE(r_bits)) < y,
+                "fmod(%.17g, %.17g) gave %.17g", from_bits(x_bits), y, from_bits(r_bits)))
+      break;
+  }
+  end();
+}
+
+/* Random finite nonzero doubles, subnormals among them: 0.5 <= |m| < 1, the
+ * sign of x, and m times 2 to the e gives x again exactly. */
+static void check_frexp_range(void) {
+  int i, k;
+  begin("frexp gives 0.5 <= |m| < 1 and m * 2^e == x (5000 values)");
+  for (i = 0; i < 5000; ++i) {
+    unsigned long long x_bits = sweep_next();
+    unsigned long long m_bits;
+    double m, back;
+    int e = 0;
+    if (i % 5 == 0) x_bits &= 0x800FFFFFFFFFFFFFULL; /* subnormal */
+    if (MAGNITUDE(x_bits) == 0 || MAGNITUDE(x_bits) >= 0x7FF0000000000000ULL) continue;
+    m = frexp(from_bits(x_bits), &e);
+    m_bits = to_bits(m);
+    back = m;
+    for (k = 0; k < e && k < 1100; ++k) back *= 2;
+    for (k = 0; k > e && k > -1100; --k) back *= 0.5;
+    if (!expect(from_bits(MAGNITUDE(m_bits)) >= 0.5 && from_bits(MAGNITUDE(m_bits)) < 1 &&
+                    (m_bits & SIGN_BIT) == (x_bits & SIGN_BIT) && to_bits(back) == x_bits,
+                "frexp(%s) gave %s and %d", hex64(x_bits), hex64(m_bits), e))
+      break;
+  }
+  end();
+}
+
 /* Runs before any other draw: the first case needs the start state. */
 static void check_random(void) {
   int i, k;
@@ -696,6 +753,8 @@ int main(void) {
   check_console();
   check_formatting();
   check_numbers();
+  check_fmod_range();
+  check_frexp_range();
   check_program_end();
   check_jumps_environment_clock();
   check_strings();
