@@ -27,7 +27,9 @@
 #include "streams_cases.h"
 #include "strings_cases.h"
 
-#define CHECK_VERSION "0.1.0"
+#ifndef VELKSHIM_CHECK_VERSION
+#define VELKSHIM_CHECK_VERSION "unknown"
+#endif
 #define CASE_FILE "velkshim-check.case"
 #define FIXTURES "fixtures/"
 #define FAILED_CAP 100
@@ -742,7 +744,7 @@ int main(void) {
   chosen_case(name, sizeof name);
   if (name[0] != 0) return run_ending_case(name);
 
-  printf("# velkshim-check " CHECK_VERSION ": the VELKSHIM.DLL this program loaded\n");
+  printf("# velkshim-check " VELKSHIM_CHECK_VERSION ": the VELKSHIM.DLL this program loaded\n");
   check_random();
   check_open_and_byte_reads();
   check_lines();
