@@ -329,6 +329,32 @@ static void check_seeks(void) {
   }
 }
 
+/* The stream keeps the caller's mode text and reads it again. */
+static void check_changed_mode(void) {
+  static char mode[] = "r";
+  FILE* stream;
+  char buffer[4];
+  int value = 7, scanned;
+  size_t got;
+  begin("fread and fscanf read nothing once the mode text no longer begins with r; fgets still reads");
+  mode[0] = 'r';
+  stream = fopen(fixture("scan.txt"), mode);
+  if (stream == NULL) {
+    skip("fixture " FIXTURES "scan.txt missing");
+    return;
+  }
+  mode[0] = 'x';
+  got = fread(buffer, 1, 1, stream);
+  scanned = fscanf(stream, "%d", &value);
+  expect(got == 0, "fread expected 0 got %u", (unsigned)got);
+  expect(scanned == 0 && value == 7, "fscanf expected 0 got %d", scanned);
+  expect(fgets(buffer, 3, stream) == buffer && same_bytes(buffer, "12", 3), "fgets expected \"12\" got %s",
+         quoted(buffer, 3));
+  mode[0] = 'r';
+  fclose(stream);
+  end();
+}
+
 static void check_scans(void) {
   FILE* stream;
   int a = 0, b = 0, first, second, gap, third;
@@ -751,6 +777,7 @@ int main(void) {
   check_block_reads();
   check_seeks();
   check_scans();
+  check_changed_mode();
   check_rejected_items();
   check_console();
   check_formatting();
