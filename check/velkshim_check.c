@@ -718,41 +718,55 @@ static void stop_hook(int status) {
   printf("not ok 1 - the exit hook was called with %d: a stop must not call it\n", status);
 }
 
-/* The stop line and status are judged by whoever runs this case. */
-static int run_ending_case(const char* name) {
+static void end_by_vsnprintf(void) {
   char buffer[8];
+  _velk_set_exit(stop_hook);
+  memset(buffer, '#', sizeof buffer);
+  call_vsnprintf(buffer, 5, "%s", "abcde");
+  printf("not ok 1 - vsnprintf stops on a text of exactly size characters: it returned, buffer %s\n",
+         quoted(buffer, 7));
+}
+
+static void end_by_longjmp(void) {
   jmp_buf env;
-  printf("# velkshim-check: case %s\n", name);
-  if (strncmp(name, "vsnprintf-stop", 15) == 0) {
-    printf("# expect the line 'ASSERT failure stdio:<line>: len < size' next and status 1\n");
-    _velk_set_exit(stop_hook);
-    memset(buffer, '#', sizeof buffer);
-    call_vsnprintf(buffer, 5, "%s", "abcde");
-    printf("not ok 1 - vsnprintf stops on a text of exactly size characters: it returned, buffer %s\n",
-           quoted(buffer, 7));
+  _velk_set_exit(stop_hook);
+  longjmp(env, 1);
+  printf("not ok 1 - longjmp ends the process: it returned\n");
+}
+
+static void end_by_exit(void) {
+  _velk_exit(3);
+  printf("not ok 1 - _velk_exit(3) without a hook ends the process: it returned\n");
+}
+
+static void end_by_abort(void) {
+  abort();
+  printf("not ok 1 - abort without a hook ends the process: it returned\n");
+}
+
+/* The cases that end the process; what a correct module does is printed
+ * first, for whoever runs the case to judge the stop line and status. */
+static const struct {
+  const char* name;
+  const char* expected;
+  void (*run)(void);
+} ending_cases[] = {
+    {"vsnprintf-stop", "the line 'ASSERT failure stdio:<line>: len < size' next and status 1", end_by_vsnprintf},
+    {"longjmp-stop", "the line 'ASSERT failure setjmp:<line>: 0' next and status 1", end_by_longjmp},
+    {"exit-status", "status 3 and no further line", end_by_exit},
+    {"abort-status", "status 1 and no further line", end_by_abort},
+};
+
+static int run_ending_case(const char* name) {
+  int i;
+  printf("# velkshim-check: case %s\n", quoted_text(name));
+  for (i = 0; i < COUNT(ending_cases); ++i) {
+    if (strncmp(name, ending_cases[i].name, strlen(ending_cases[i].name) + 1) != 0) continue;
+    printf("# expect %s\n", ending_cases[i].expected);
+    ending_cases[i].run();
     return 2;
   }
-  if (strncmp(name, "longjmp-stop", 13) == 0) {
-    printf("# expect the line 'ASSERT failure setjmp:<line>: 0' next and status 1\n");
-    _velk_set_exit(stop_hook);
-    longjmp(env, 1);
-    printf("not ok 1 - longjmp ends the process: it returned\n");
-    return 2;
-  }
-  if (strncmp(name, "exit-status", 12) == 0) {
-    printf("# expect status 3 and no further line\n");
-    _velk_exit(3);
-    printf("not ok 1 - _velk_exit(3) without a hook ends the process: it returned\n");
-    return 2;
-  }
-  if (strncmp(name, "abort-status", 13) == 0) {
-    printf("# expect status 1 and no further line\n");
-    abort();
-    printf("not ok 1 - abort without a hook ends the process: it returned\n");
-    return 2;
-  }
-  printf("# unknown case %s in " CASE_FILE ": use vsnprintf-stop, longjmp-stop, exit-status or abort-status\n",
-         quoted_text(name));
+  printf("# unknown case in " CASE_FILE ": use vsnprintf-stop, longjmp-stop, exit-status or abort-status\n");
   return STATUS_INCOMPLETE + 1;
 }
 
