@@ -15,6 +15,10 @@ if(CASE)
 else()
   file(REMOVE ${case_file})
 endif()
+# The kit's runner uses the Wine prefix of the build's tests.
+if(DEFINED ENV{WINEPREFIX})
+  set(ENV{VELKSHIM_WINEPREFIX} "$ENV{WINEPREFIX}")
+endif()
 execute_process(COMMAND ${PROGRAM} WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
 if(CASE)
