@@ -161,10 +161,12 @@ static const char* fixture(const char* name) {
  * there. A module whose fopen fails on every file shows as fixtures missing
  * and the run's status as incomplete, never as passed. */
 static FILE* open_fixture(const char* name) {
-  static char reason[160];
+  static char reason[sizeof fixture_path + 16];
   FILE* stream = fopen(fixture(name), "r");
   if (stream == NULL) {
-    sprintf(reason, "fixture %.100s missing", fixture_path);
+    strcpy(reason, "fixture ");
+    strcpy(reason + strlen(reason), fixture_path);
+    strcpy(reason + strlen(reason), " missing");
     skip(reason);
   }
   return stream;
@@ -468,7 +470,7 @@ static void check_numbers(void) {
     char* end_pointer = marker;
     unsigned long long got = to_bits(atof(row->text)), by_strtod;
     begin("atof and strtod of %s give %s", quoted_text(row->text), hex64(row->bits));
-    by_strtod = to_bits(strtod(row->text, &end_pointer));
+    by_strtod = to_bits((strtod)(row->text, &end_pointer)); /* the export itself, to watch that end stays */
     expect(got == row->bits, "atof gave %s", hex64(got));
     expect(by_strtod == row->bits, "strtod gave %s", hex64(by_strtod));
     expect(end_pointer == marker, "strtod wrote its end pointer");
