@@ -31,7 +31,9 @@ TEST_P(Strchr, FindsFirstOccurrence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Strchr, testing::ValuesIn(velk_strchr_cases),
-                         [](const testing::TestParamInfo<velk_strchr_case>& test) { return std::string(test.param.name); });
+                         [](const testing::TestParamInfo<velk_strchr_case>& test) {
+                           return std::string(test.param.name);
+                         });
 
 // The search reads aligned 16-byte blocks: every start alignment, every place
 // of the terminator within nine blocks (past a whole turn of the unrolled
@@ -74,7 +76,9 @@ TEST_P(Strncat, AppendsAtMostNAndTerminates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Strncat, testing::ValuesIn(velk_strncat_cases),
-                         [](const testing::TestParamInfo<velk_strncat_case>& test) { return std::string(test.param.name); });
+                         [](const testing::TestParamInfo<velk_strncat_case>& test) {
+                           return std::string(test.param.name);
+                         });
 
 // A source with no terminator within n is read no further than n bytes: the
 // block ends right there (the sanitizer build sees any read past it).
