@@ -16,8 +16,18 @@ for build in host pe; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 work=$(cd "$work" && pwd -P)
+# velkshim-run makes its Wine prefix in this cache folder; its server keeps
+# writing there for a few seconds after the last program ends.
+export XDG_CACHE_HOME="$work/cache"
+cleanup() {
+  if [ -d "$XDG_CACHE_HOME/velkshim/wineprefix" ]; then
+    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -w 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() {
   echo "install test: $*" >&2
   exit 1
@@ -67,7 +77,7 @@ END
 # Runs a built test program on the numbers and compares with what the module
 # prints; the program must load the libvelkshim.so of $2.
 check_program() {
-  LD_LIBRARY_PATH=$2 "$1" "$work/numbers.txt" >"$work/out.txt" || fail "$1 ended with status $?"
+  (cd "$work" && LD_LIBRARY_PATH=$2 "$1" "$work/numbers.txt") >"$work/out.txt" || fail "$1 ended with status $?"
   diff -u "$work/expected.txt" "$work/out.txt" || fail "$1 printed other text"
   loaded=$(LD_LIBRARY_PATH=$2 ldd "$1" | sed -n 's/.*libvelkshim\.so\.[0-9]* => \([^ ]*\) .*/\1/p')
   [ "$(realpath "$loaded")" = "$(realpath "$2/libvelkshim.so.$major")" ] || fail "$1 loads libvelkshim from '$loaded'"
@@ -79,7 +89,7 @@ export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 [ "$(realpath -m "$(pkg-config --variable=sysincludedir velkshim)")" = "$prefix/lib/velkshim/include" ] ||
   fail "sysincludedir is $(pkg-config --variable=sysincludedir velkshim)"
 # shellcheck disable=SC2046
-cc -std=c11 -ffreestanding -Wall -Werror $(pkg-config --cflags velkshim) tests/install/program.c \
+cc -std=c11 -Wall -Werror $(pkg-config --cflags velkshim) tests/install/program.c \
   -o "$work/pc_program" $(pkg-config --libs velkshim)
 check_program "$work/pc_program" "$prefix/lib"
 
@@ -122,10 +132,11 @@ diff -u "$work/pe-files.expected" "$work/consumer-pe/velkshim-files.txt" || fail
 cmake --build "$work/consumer-pe" >/dev/null
 i686-w64-mingw32-objdump -p "$work/consumer-pe/probe.dll" | grep -q "DLL Name: VELKSHIM.DLL" || fail "the PE probe does not import VELKSHIM.DLL"
 
-if [ -f tests/kit/run_kit_tests.sh ]; then
-  step "kit"
-  sh tests/kit/run_kit_tests.sh "$prefix"
-fi
+step "routes: pkg-config, find_package, the toolchain file, velkshim-cc, velkshim-run"
+sh tests/kit/run_route_tests.sh "$prefix"
+
+step "kit"
+WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" sh tests/kit/run_kit_tests.sh "$prefix"
 
 step "add_subdirectory"
 cmake -S tests/install/subproject -B "$work/subproject" -DVELKSHIM_SOURCE_DIR="$root" >/dev/null
