@@ -54,8 +54,19 @@ for file in include/velkshim.h \
   lib/cmake/velkshim/velkshimConfig.cmake lib/cmake/velkshim/velkshimConfigVersion.cmake \
   lib/cmake/velkshim/velkshim-host-targets.cmake lib/cmake/velkshim/velkshim-pe-targets.cmake \
   lib/velkshim/i686/bin/VELKSHIM.DLL lib/velkshim/i686/bin/VELKSHIM.DLL.debug lib/velkshim/i686/lib/libvelkshim.dll.a \
-  lib/velkshim/i686/stand-ins/VELKAPI.DLL lib/velkshim/i686/stand-ins/VELKLIBC.DLL share/doc/velkshim/LICENSE; do
+  lib/velkshim/i686/stand-ins/VELKAPI.DLL lib/velkshim/i686/stand-ins/VELKLIBC.DLL share/doc/velkshim/LICENSE \
+  bin/velkshim-cc bin/velkshim-run lib/velkshim/include/velkshim.h lib/velkshim/host/libdir \
+  share/doc/velkshim/reference.md share/doc/velkshim/porting.md share/doc/velkshim/README.md \
+  share/doc/velkshim/examples/summary.c share/doc/velkshim/examples/data/sample.txt \
+  share/man/man1/velkshim-cc.1 share/man/man1/velkshim-run.1; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+# The manual pages render without a complaint of the formatter.
+for tool in velkshim-cc velkshim-run; do
+  page="$prefix/share/man/man1/$tool.1"
+  warnings=$(MANWIDTH=80 MAN_KEEP_FORMATTING= man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l $page failed"
+  [ -z "$warnings" ] || fail "man -l $page warns: $warnings"
+  MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^NAME" || fail "man -l $page shows no NAME"
 done
 [ "$(readlink "$prefix/lib/libvelkshim.so")" = "libvelkshim.so.$major" ] || fail "libvelkshim.so links elsewhere"
 [ "$(readlink "$prefix/lib/libvelkshim.so.$major")" = "libvelkshim.so.$version" ] ||
@@ -142,5 +153,8 @@ step "add_subdirectory"
 cmake -S tests/install/subproject -B "$work/subproject" -DVELKSHIM_SOURCE_DIR="$root" >/dev/null
 cmake --build "$work/subproject" -j 8 >/dev/null
 check_program "$work/subproject/consumer" "$work/subproject/velkshim"
+
+step "README's lines on a fresh clone, and a /usr install"
+sh tests/install/fresh_clone_test.sh
 
 echo "--- install test: passed"
