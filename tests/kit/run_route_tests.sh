@@ -4,7 +4,7 @@
 # the same program as velkshim-cc --host: routes/scan.c (fscanf through
 # <stdio.h>) and routes/meaning.c (strchr, fmod and a returning abort through
 # velkshim.h) print routes/expected.txt. Also: a unit mixing a host C
-# library's header with the system's is refused; a user's CMake project runs
+# library's headers with the system's, in either order, is refused; a user's CMake project runs
 # its programs under Wine through ctest and velkshim-run; velkshim-run's
 # private Wine prefix and its errors.
 #
@@ -112,25 +112,30 @@ else
   fail "\$<TARGET_RUNTIME_DLLS> names: $dlls"
 fi
 
-echo "--- a host C library's header before the system's"
+echo "--- a host C library's header with the system's"
+# The host's headers reached after the system's (-idirafter), as another
+# package's include folder would bring them, in either order.
 multiarch=$(gcc -print-multiarch 2>/dev/null || true)
-for mode in --host pe; do
-  if [ "$mode" = --host ]; then
-    host_headers="-idirafter /usr/include${multiarch:+ -idirafter /usr/include/$multiarch}"
-  else
-    mode=
-    host_headers="-idirafter /usr/i686-w64-mingw32/include"
-  fi
+glibc_headers="-idirafter /usr/include${multiarch:+ -idirafter /usr/include/$multiarch}"
+mingw_headers="-idirafter /usr/i686-w64-mingw32/include"
+while read -r label mode headers order; do
+  [ "$mode" != - ] || mode=
+  case "$headers" in glibc) headers=$glibc_headers ;; mingw) headers=$mingw_headers ;; esac
   # shellcheck disable=SC2086
-  if "$cc" $mode $host_headers -c "$routes/mixed.c" -o "$work/mixed.o" 2>"$work/mixed.err"; then
-    fail "mixed headers ${mode:-pe}: built"
-  elif grep -q "a host C library's header came before the system's" "$work/mixed.err"; then
-    pass "mixed headers ${mode:-pe}: refused, saying why"
+  if "$cc" $mode $headers -c "$routes/mixed_$order.c" -o "$work/mixed.o" 2>"$work/mixed.err"; then
+    fail "mixed headers, $label, $order: built"
+  elif grep -q "a host C library's header is included" "$work/mixed.err"; then
+    pass "mixed headers, $label, $order: refused, saying why"
   else
     cat "$work/mixed.err"
-    fail "mixed headers ${mode:-pe}: refused without saying why"
+    fail "mixed headers, $label, $order: refused without saying why"
   fi
-done
+done <<END
+host --host glibc host_first
+host --host glibc system_first
+pe - mingw host_first
+pe - mingw system_first
+END
 
 echo "--- velkshim-run"
 state="$XDG_CACHE_HOME/velkshim"
