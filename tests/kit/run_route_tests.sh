@@ -49,7 +49,8 @@ outputs_of() { # folder runner... (the runner gets the program's path)
     [ -e "$file" ] || file="$file.exe"
     status=0
     (cd "$folder" && "$@" "$file") >"$folder/$program.txt" 2>"$folder/$program.err" || status=$?
-    cat "$folder/$program.txt"
+    # Nothing on standard error: no message of Wine's either.
+    cat "$folder/$program.txt" "$folder/$program.err"
     echo "[status $status]"
   done
 }
