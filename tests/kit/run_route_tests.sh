@@ -147,7 +147,8 @@ else
 fi
 touch "$work/after-first-run"
 "$run" "$work/driver-pe/scan.exe" >/dev/null 2>&1 || true
-if [ -z "$(find "$state" -name wineboot.log -newer "$work/after-first-run")" ]; then
+wineboot_log="$state/wineprefix/.velkshim-wineboot.log"
+if [ -f "$wineboot_log" ] && ! [ "$wineboot_log" -nt "$work/after-first-run" ]; then
   pass "the Wine prefix is reused"
 else
   fail "the Wine prefix was made again"
