@@ -8,6 +8,9 @@ set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd -P)
 
+# man shows the installed manual pages; git makes the fresh clone.
+./scripts/ensure_packages.sh man-db git pkgconf
+
 for build in host pe; do
   if [ ! -f "build/$build/CMakeCache.txt" ]; then
     echo "install test: build/$build is missing; build the presets host and pe first" >&2
