@@ -22,6 +22,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md ${PR
 install(FILES ${PROJECT_SOURCE_DIR}/examples/summary.c DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/data/sample.txt ${PROJECT_SOURCE_DIR}/examples/data/sample.expected
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/data)
+# The porting guide's examples, each with the output it prints.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/tests/kit/porting ${PROJECT_SOURCE_DIR}/tests/kit/report
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples PATTERN .gitattributes EXCLUDE)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(VELK_EXPORT_SET velkshim-pe-targets)

@@ -61,6 +61,7 @@ for file in include/velkshim.h \
   bin/velkshim-cc bin/velkshim-run lib/velkshim/include/velkshim.h lib/velkshim/host/libdir \
   share/doc/velkshim/reference.md share/doc/velkshim/porting.md share/doc/velkshim/README.md \
   share/doc/velkshim/examples/summary.c share/doc/velkshim/examples/data/sample.txt \
+  share/doc/velkshim/examples/porting/read_lines.c share/doc/velkshim/examples/report/report.c \
   share/man/man1/velkshim-cc.1 share/man/man1/velkshim-run.1; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
