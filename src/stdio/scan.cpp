@@ -1,8 +1,8 @@
 // The system scanner reads zero-terminated text, never a stream, and cannot
 // say how much of it a scan took. So the stream is scanned through a window:
 // a zero-terminated copy of the next bytes, small at first and grown only when
-// a scan could have read up to its end. The caller's format runs with a %n
-// mark after every directive; the marks tell where each directive ended, and
+// a scan could have read up to its end. The caller's format runs with a %lln
+// mark after every directive (a count that stays exact past 2 GiB); the marks tell where each directive ended, and
 // every directive's own conversion and width tell how far past that it may
 // have looked. The format runs a pass of directives at a time, the caller's
 // pointers and the marks handed over explicitly, so one scan of the window
@@ -17,7 +17,7 @@ namespace {
 constexpr int kSlotsPerPass = 32;
 constexpr velk::uint32_t kFirstWindow = 64;
 constexpr velk::uint32_t kWindowGrowth = 4;
-constexpr velk::size_t kStackForm = 2048;
+constexpr velk::size_t kStackForm = 3072;
 constexpr velk::size_t kStackWindow = 1024;
 
 // A buffer on the stack while it is large enough, then on the system heap.
@@ -51,6 +51,7 @@ class scratch {
 // One directive of the caller's format as the scan runs it.
 struct step {
   void* target;  // the caller's pointer; null when the directive assigns nothing
+  char* spelled;  // the directive in its pass, followed by its mark
   velk::uint32_t width;
   directive_kind kind;
   size_modifier size;
@@ -59,7 +60,7 @@ struct step {
 };
 
 // The caller's format up to its end or its first refused directive, each
-// directive followed by a %n mark, cut into passes of at most kSlotsPerPass
+// directive followed by a %lln mark, cut into passes of at most kSlotsPerPass
 // pointers, each pass a zero-terminated format of its own. The caller's own
 // %n become marks, written by the module.
 struct scan_form {
@@ -68,8 +69,14 @@ struct scan_form {
   const char* passes;
 };
 
-// The steps, then at most 4 characters for each character of the format.
-velk::size_t form_size(velk::size_t format_length) { return format_length * (sizeof(step) + 4) + 1; }
+constexpr char kMark[] = "%lln";
+using mark = long long;
+
+// The steps, then for each character of the format at most itself, a mark
+// and the end of a pass.
+velk::size_t form_size(velk::size_t format_length) {
+  return format_length * (sizeof(step) + sizeof kMark + 1) + 1;
+}
 
 bool assigns(const directive& d) {
   switch (d.kind) {
@@ -95,8 +102,7 @@ char* write_marked(const directive& d, char* out) {
       for (const char* p = d.begin; p != d.end; ++p) *out++ = *p;
       break;
   }
-  *out++ = '%';
-  *out++ = 'n';
+  for (const char* p = kMark; *p != 0; ++p) *out++ = *p;
   return out;
 }
 
@@ -119,7 +125,7 @@ scan_form build_form(const char* format, velk::size_t format_length, velk::va_li
     }
     slots += needed;
     void* target = assigning ? velk_va_arg(*args, void*) : nullptr;
-    steps[form.step_count++] = step{target, d.width, d.kind, d.size, d.conversion, false};
+    steps[form.step_count++] = step{target, out, d.width, d.kind, d.size, d.conversion, false};
     out = write_marked(d, out);
   }
   if (form.step_count > 0) {
@@ -200,8 +206,9 @@ window_index integer_end(char conversion, const char* text, window_index at, win
   if (conversion == 'o') return run_of(is_octal, text, at, length);
   if (conversion == 'd' || conversion == 'u') return run_of(is_decimal, text, at, length);
   const window_index digits = past_hex_prefix(text, at, length);
-  if (digits == at && conversion == 'i') return run_of(is_decimal, text, at, length);
-  return run_of(is_hex, text, digits, length);
+  if (digits != at || conversion != 'i') return run_of(is_hex, text, digits, length);
+  // %i without "0x": a leading zero makes the number octal, read up to the first 8 or 9.
+  return at < length && text[at] == '0' ? run_of(is_octal, text, at, length) : run_of(is_decimal, text, at, length);
 }
 
 window_index float_end(const char* text, window_index at, window_index length) {
@@ -227,6 +234,57 @@ bool is_float(char conversion) { return lower(conversion) == 'a' || (lower(conve
 
 bool is_wide(const step& s) { return s.size == size_modifier::l || s.conversion == 'S' || s.conversion == 'C'; }
 
+// The most bytes the scanner reads for one character of any locale.
+constexpr window_index kLongestCharacter = 16;
+
+// The bytes of the character at `at` as a wide conversion reads it: 0 when
+// the scanner cannot convert it. A copy of a few bytes keeps the probe's
+// cost apart from the window's length.
+window_index character_at(const char* text, window_index at, window_index length) {
+  char copy[kLongestCharacter + 1];
+  const window_index n = length - at < kLongestCharacter ? length - at : kLongestCharacter;
+  memcpy(copy, text + at, n);
+  copy[n] = 0;
+  velk::uint32_t wide[2];
+  mark taken = -1;
+  return scan_text(copy, "%lc%lln", wide, &taken) == 1 && taken > 0 ? static_cast<window_index>(taken) : 0;
+}
+
+// Whether the set step takes the character of `bytes` bytes at `at`: the
+// step's own directive over a copy of that character alone.
+bool set_takes(const step& s, const char* text, window_index at, window_index bytes) {
+  char copy[kLongestCharacter + 1];
+  memcpy(copy, text + at, bytes);
+  copy[bytes] = 0;
+  char* past_mark = s.spelled + (next_directive(s.spelled).end - s.spelled) + sizeof kMark - 1;
+  const char kept = *past_mark;
+  *past_mark = 0;
+  velk::uint32_t wide[2];
+  mark taken = -1;
+  if (s.target != nullptr)
+    scan_text(copy, s.spelled, wide, &taken);
+  else
+    scan_text(copy, s.spelled, &taken);
+  *past_mark = kept;
+  return taken >= 0;
+}
+
+// A wide conversion fails where the scanner meets a character it cannot
+// convert, or, for a set, when the first character is no member. Whether
+// that happened inside the window is found by walking the characters the
+// conversion took, not by reading to the end of the data.
+bool wide_failure_inside(const step& s, const char* text, window_index from, window_index length) {
+  const velk::uint32_t most = s.kind == directive_kind::chars && s.width == 0 ? 1 : s.width;
+  window_index at = from;
+  for (velk::uint32_t taken = 0; at < length && (most == 0 || taken < most); ++taken) {
+    const window_index bytes = character_at(text, at, length);
+    if (bytes == 0) return length - at >= kLongestCharacter;
+    if (taken == 0 && s.kind == directive_kind::set && !set_takes(s, text, at, bytes)) return true;
+    at += bytes;
+  }
+  return false;
+}
+
 // Whether the step, which began at `start` and, when completed, ended at
 // `end`, read no character at or past `length`: only then is its outcome
 // what a scan of all the rest would give.
@@ -239,15 +297,16 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
       return completed || start < length;
     case directive_kind::percent:
       return completed || skip_space(text, start, length) < length;
-    case directive_kind::chars:  // fails, or takes fewer than its width, only at the end of the text
-      return completed && (end < length || end - start >= (s.width != 0 ? s.width : 1));
+    case directive_kind::chars:  // narrow: fails, or takes fewer than its width, only at the end of the text
+      if (!completed) return is_wide(s) && wide_failure_inside(s, text, start, length);
+      return end < length || end - start >= (s.width != 0 ? s.width : 1);
     case directive_kind::count:
       return true;
     case directive_kind::word:
     case directive_kind::set: {
       if (completed && end < length) return true;
       const window_index from = s.kind == directive_kind::word ? skip_space(text, start, length) : start;
-      if (!completed) return from < length && !is_wide(s);
+      if (!completed) return from < length && (!is_wide(s) || wide_failure_inside(s, text, from, length));
       return s.width != 0 && end - from >= s.width;
     }
     case directive_kind::number: {
@@ -352,7 +411,7 @@ outcome run_form(const scan_form& form, const char* text, window_index length, b
   for (const step* first = form.steps; first != form.steps + form.step_count;) {
     int count = 1;
     while (!first[count - 1].ends_pass) ++count;
-    int marks[kSlotsPerPass];
+    mark marks[kSlotsPerPass];
     void* slots[kSlotsPerPass];
     int used = 0;
     for (int i = 0; i < count; ++i) {
