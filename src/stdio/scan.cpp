@@ -1,8 +1,9 @@
 // The system scanner reads zero-terminated text, never a stream, and cannot
 // say how much of it a scan took. So the stream is scanned through a window:
 // a zero-terminated copy of the next bytes, small at first and grown only when
-// a scan could have read up to its end. The caller's format runs with a %lln
-// mark after every directive (a count that stays exact past 2 GiB); the marks tell where each directive ended, and
+// a scan could have read up to its end. The caller's format runs with a %tn
+// mark after every directive (a count as wide as the address space, so
+// exact past 2 GiB where a window can be that large); the marks tell where each directive ended, and
 // every directive's own conversion and width tell how far past that it may
 // have looked. The format runs a pass of directives at a time, the caller's
 // pointers and the marks handed over explicitly, so one scan of the window
@@ -60,7 +61,7 @@ struct step {
 };
 
 // The caller's format up to its end or its first refused directive, each
-// directive followed by a %lln mark, cut into passes of at most kSlotsPerPass
+// directive followed by a %tn mark, cut into passes of at most kSlotsPerPass
 // pointers, each pass a zero-terminated format of its own. The caller's own
 // %n become marks, written by the module.
 struct scan_form {
@@ -69,8 +70,8 @@ struct scan_form {
   const char* passes;
 };
 
-constexpr char kMark[] = "%lln";
-using mark = long long;
+constexpr char kMark[] = "%tn";
+using mark = __PTRDIFF_TYPE__;
 
 // The steps, then for each character of the format at most itself, a mark
 // and the end of a pass.
@@ -147,16 +148,13 @@ static_assert(kSlotsPerPass == 32, "one pointer below for each slot of a pass");
 
 // Hands on as few pointers as the pass takes, in steps of the calls below.
 int scan_pass(const char* text, const char* pass, void** s, int used) {
-  int given = used <= 4 ? 4 : used <= 8 ? 8 : used <= 16 ? 16 : 32;
+  int given = used <= 4 ? 4 : used <= 8 ? 8 : 32;
   for (int i = used; i < given; ++i) s[i] = nullptr;
   switch (given) {
     case 4:
       return scan_text(text, pass, s[0], s[1], s[2], s[3]);
     case 8:
       return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
-    case 16:
-      return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
-                       s[12], s[13], s[14], s[15]);
     default:
       return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
                        s[12], s[13], s[14], s[15], s[16], s[17], s[18], s[19], s[20], s[21], s[22], s[23], s[24],
@@ -237,50 +235,40 @@ bool is_wide(const step& s) { return s.size == size_modifier::l || s.conversion 
 // The most bytes the scanner reads for one character of any locale.
 constexpr window_index kLongestCharacter = 16;
 
-// The bytes of the character at `at` as a wide conversion reads it: 0 when
-// the scanner cannot convert it. A copy of a few bytes keeps the probe's
-// cost apart from the window's length.
-window_index character_at(const char* text, window_index at, window_index length) {
-  char copy[kLongestCharacter + 1];
-  const window_index n = length - at < kLongestCharacter ? length - at : kLongestCharacter;
-  memcpy(copy, text + at, n);
-  copy[n] = 0;
-  velk::uint32_t wide[2];
-  mark taken = -1;
-  return scan_text(copy, "%lc%lln", wide, &taken) == 1 && taken > 0 ? static_cast<window_index>(taken) : 0;
-}
-
-// Whether the set step takes the character of `bytes` bytes at `at`: the
-// step's own directive over a copy of that character alone.
-bool set_takes(const step& s, const char* text, window_index at, window_index bytes) {
+// A probe scan over a copy of the `bytes` bytes at `at`: with the step, its
+// own directive (which then ends in its mark), else "%lc%tn". The count the
+// mark got, or -1 when the probe did not get that far.
+[[gnu::noinline]] mark probe(const step* s, const char* text, window_index at, window_index bytes) {
   char copy[kLongestCharacter + 1];
   memcpy(copy, text + at, bytes);
   copy[bytes] = 0;
-  char* past_mark = s.spelled + (next_directive(s.spelled).end - s.spelled) + sizeof kMark - 1;
+  char one_character[] = "%lc%tn";
+  char* format = s != nullptr ? s->spelled : one_character;
+  char* past_mark = format + (next_directive(format).end - format) + sizeof kMark - 1;
   const char kept = *past_mark;
   *past_mark = 0;
-  velk::uint32_t wide[2];
-  mark taken = -1;
-  if (s.target != nullptr)
-    scan_text(copy, s.spelled, wide, &taken);
-  else
-    scan_text(copy, s.spelled, &taken);
+  // One character and its terminator fit in the first count: a target, then
+  // the mark, or the mark alone for a suppressed directive.
+  mark taken[2] = {-1, -1};
+  void* slots[4] = {&taken[0], &taken[1]};
+  scan_pass(copy, format, slots, 2);
   *past_mark = kept;
-  return taken >= 0;
+  return s != nullptr && s->target == nullptr ? taken[0] : taken[1];
 }
 
 // A wide conversion fails where the scanner meets a character it cannot
 // convert, or, for a set, when the first character is no member. Whether
-// that happened inside the window is found by walking the characters the
-// conversion took, not by reading to the end of the data.
-bool wide_failure_inside(const step& s, const char* text, window_index from, window_index length) {
-  const velk::uint32_t most = s.kind == directive_kind::chars && s.width == 0 ? 1 : s.width;
-  window_index at = from;
-  for (velk::uint32_t taken = 0; at < length && (most == 0 || taken < most); ++taken) {
-    const window_index bytes = character_at(text, at, length);
-    if (bytes == 0) return length - at >= kLongestCharacter;
-    if (taken == 0 && s.kind == directive_kind::set && !set_takes(s, text, at, bytes)) return true;
-    at += bytes;
+// that happened inside the window is found by walking the characters from
+// where the conversion began up to the first the scanner cannot convert,
+// which it reads no further than, not by reading to the end of the data.
+[[gnu::noinline]] bool wide_failure_inside(const step& s, const char* text, window_index from, window_index length) {
+  for (window_index at = from; at < length;) {
+    const window_index left = length - at;
+    const mark bytes = probe(nullptr, text, at, left < kLongestCharacter ? left : kLongestCharacter);
+    if (bytes <= 0) return left >= kLongestCharacter;
+    if (at == from && s.kind == directive_kind::set && probe(&s, text, at, static_cast<window_index>(bytes)) < 0)
+      return true;
+    at += static_cast<window_index>(bytes);
   }
   return false;
 }
