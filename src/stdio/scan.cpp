@@ -2,12 +2,12 @@
 // say how much of it a scan took. So the stream is scanned through a window:
 // a zero-terminated copy of the next bytes, small at first and grown only when
 // a scan could have read up to its end. The caller's format runs with a %tn
-// mark after every directive (a count as wide as the address space, so
-// exact past 2 GiB where a window can be that large); the marks tell where each directive ended, and
-// every directive's own conversion and width tell how far past that it may
-// have looked. The format runs a pass of directives at a time, the caller's
-// pointers and the marks handed over explicitly, so one scan of the window
-// both assigns the values and counts what they took.
+// mark after every directive (a count as wide as the address space, so exact
+// past 2 GiB wherever a window can be that large); the marks tell where each
+// directive ended, and every directive's own conversion and width tell how
+// far past that it may have looked. The format runs a pass of directives at a
+// time, the caller's pointers and the marks handed over explicitly, so one
+// scan of the window both assigns the values and counts what they took.
 #include "stdio/scan.h"
 
 #include "stdio/char_class.h"
@@ -237,7 +237,7 @@ constexpr window_index kLongestCharacter = 16;
 // A probe scan over a copy of the `bytes` bytes at `at`: with the step, its
 // own directive (which then ends in its mark), else "%lc%tn". The count the
 // mark got, or -1 when the probe did not get that far.
-[[gnu::noinline]] mark probe(const step* s, const char* text, window_index at, window_index bytes) {
+mark probe(const step* s, const char* text, window_index at, window_index bytes) {
   char copy[kLongestCharacter + 1];
   memcpy(copy, text + at, bytes);
   copy[bytes] = 0;
@@ -260,7 +260,7 @@ constexpr window_index kLongestCharacter = 16;
 // that happened inside the window is found by walking the characters from
 // where the conversion began up to the first the scanner cannot convert,
 // which it reads no further than, not by reading to the end of the data.
-[[gnu::noinline]] bool wide_failure_inside(const step& s, const char* text, window_index from, window_index length) {
+bool wide_failure_inside(const step& s, const char* text, window_index from, window_index length) {
   for (window_index at = from; at < length;) {
     const window_index left = length - at;
     const mark bytes = probe(nullptr, text, at, left < kLongestCharacter ? left : kLongestCharacter);
