@@ -70,16 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Integers: a leading zero makes %i octal, so it stops at an 8 or a 9.
         CostCase{"%d", "12 "}, CostCase{"%3d", "12345 "}, CostCase{"%i%1d", "09"}, CostCase{"%i%c", "08"},
         CostCase{"%i", "0x1f "}, CostCase{"%i", "-017,"}, CostCase{"%o", "0789"}, CostCase{"%x", "ffg"},
-        CostCase{"%2x%u", "ab12 "},
+        CostCase{"%2x%u", "ab12 "}, CostCase{"%X", "FFg"}, CostCase{"%hhd%n", "300 "}, CostCase{"%p", "0x1fz"},
         // Floating items, whole, cut by a width, and failing part way.
         CostCase{"%lf", "1.5 "}, CostCase{"%5lf", "1.25e3"}, CostCase{"%lf", "-.x"}, CostCase{"%lf", "infx"},
-        CostCase{"%lf", "0x1p"},
+        CostCase{"%lf", "0x1p"}, CostCase{"%e", "1e5 "}, CostCase{"%4g", "-.5e-3,"}, CostCase{"%la", "0x1.8p3 "},
         // Words, letters and sets, narrow and wide; bytes the C locale
         // cannot convert make a wide conversion fail.
         CostCase{"%s", "word "}, CostCase{"%3s", "abcdefg"}, CostCase{"%c", "ab"}, CostCase{"%4c", "abcdef"},
         CostCase{"%[a-z]", "abc1"}, CostCase{"%[^\n]", "line\n"}, CostCase{"%lc", "a\xe9"},
         CostCase{"%3lc", "abc\xe9"}, CostCase{"%ls", "\xff "}, CostCase{"%ls", "ab\xff"},
-        CostCase{"%l[a-z]", "B"}, CostCase{"%l[a-z]", "a\xe9"}, CostCase{"%*l[^\n]", "line\xff\n"},
+        CostCase{"%S", "ab\xff"}, CostCase{"%C", "a\xe9"}, CostCase{"%5[0-9]", "123456789x"}, CostCase{"%l[a-z]", "B"}, CostCase{"%l[a-z]", "a\xe9"}, CostCase{"%*l[^\n]", "line\xff\n"},
         // Literals and %% between the conversions.
         CostCase{"x%d", "y5"}, CostCase{"%%%d", "%5"}, CostCase{"%d,%d;", "1,2;"}));
 
