@@ -284,9 +284,11 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
       return completed || start < length;
     case directive_kind::percent:
       return completed || skip_space(text, start, length) < length;
-    case directive_kind::chars:  // narrow: fails, or takes fewer than its width, only at the end of the text
+    // Narrow %c fails, or takes fewer than its width, only at the end of the
+    // text. A wide width counts characters, which bytes do not bound.
+    case directive_kind::chars:
       if (!completed) return is_wide(s) && wide_failure_inside(s, text, start, length);
-      return end < length || end - start >= (s.width != 0 ? s.width : 1);
+      return end < length || (!is_wide(s) && end - start >= (s.width != 0 ? s.width : 1));
     case directive_kind::count:
       return true;
     case directive_kind::word:
@@ -294,7 +296,7 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
       if (completed && end < length) return true;
       const window_index from = s.kind == directive_kind::word ? skip_space(text, start, length) : start;
       if (!completed) return from < length && (!is_wide(s) || wide_failure_inside(s, text, from, length));
-      return s.width != 0 && end - from >= s.width;
+      return !is_wide(s) && s.width != 0 && end - from >= s.width;
     }
     case directive_kind::number: {
       // No number reads on past white space: an item that ends at some has

@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, InMultibyteLocale,
     testing::Values(WideCase{"%3ls%n", kSpaces63 + "\xc3\xa9 x"}, WideCase{"%*63c%lc%n", k63 + "\xc3\xa9"},
                     WideCase{"%*63c%l[^ ]%n", k63 + "\xc3\xa9\xc3\xa9 "}, WideCase{"%*62c%2lc%n", k63 + "\xc3\xa9"},
-                    WideCase{"%3ls%n", "ab\xff" + k63}, WideCase{"%*60c%l[a-z]%n", k63 + "\xff"}));
+                    WideCase{"%3ls%n", "ab\xff" + k63}, WideCase{"%*60c%l[a-z]%n", k63 + "\xff"},
+                    // A width of characters that the window's bytes seem to reach.
+                    WideCase{"%*61c%2lc%n", k63.substr(2) + "\xe2\x82\xac\n"},
+                    WideCase{"%*60c%3ls%n", k63.substr(2) + "\xe2\x82\xac" "b "}));
 
 }  // namespace
