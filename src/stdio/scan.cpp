@@ -104,8 +104,8 @@ char* write_marked(const directive& d, char* out) {
       for (const char* p = d.begin; p != d.end; ++p) *out++ = *p;
       break;
   }
-  for (const char* p = kMark; *p != 0; ++p) *out++ = *p;
-  return out;
+  __builtin_memcpy(out, kMark, sizeof kMark - 1);
+  return out + sizeof kMark - 1;
 }
 
 scan_form build_form(const char* format, velk::size_t format_length, velk::va_list* args, char* space) {
