@@ -3,12 +3,10 @@
 // record of fields, and the records are compared with the host build's,
 // kept in records.txt. Built for both builds, so that the PE image under Wine
 // and the host library must give the same records, field for field, but for
-// the differences the reference explains:
-//   x87   a double returned on PE passes through the x87 register, which
-//         quiets a signalling NaN;
-//   text  the system formatter's own spelling of %p;
-//   scan  the system scanner's own reading of an item (each build's scanner
-//         takes some items the other refuses or reads another way).
+// the differences the reference explains (see explained() below): a double
+// returned on PE passes through the x87 register, which quiets a signalling
+// NaN; and the system formatter's own spelling of %p, of a space flag on an
+// unsigned conversion and of the 0 flag on %a.
 // Usage: velkshim_replay LIST write RECORDS | velkshim_replay LIST compare RECORDS
 // where LIST names one corpus file a line, as "target path".
 #include <fuzzer/FuzzedDataProvider.h>
@@ -516,8 +514,7 @@ const char* explained(const std::string& ours, const std::string& theirs) {
     case 't': {
       if (ours.substr(0, ours.find(',')) != theirs.substr(0, theirs.find(','))) return nullptr;
       const Spelled s = spelled(ours);
-      if (std::strchr("uoxX", s.letter) != nullptr && (has(s.flags, '_') || has(s.flags, '+')))
-        return "sign flag on unsigned";
+      if (std::strchr("uoxX", s.letter) != nullptr && has(s.flags, '_')) return "space flag on unsigned";
       if (std::strchr("aA", s.letter) != nullptr && has(s.flags, '0')) return "zeros of %a";
       return nullptr;
     }
