@@ -1,9 +1,6 @@
 // A module stream over a fixture file with exact bytes, closed with the scope.
 #pragma once
 
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <string_view>
 
 #include "fixture_file.h"
@@ -26,12 +23,5 @@ class ModuleStream {
   FixtureFile file_;
   VelkFile* stream_;
 };
-
-// The bytes of a fixture file of velkshim-check (check/fixtures/), which
-// the suite reads too: a row is written once for both.
-inline std::string fixture_bytes(const char* name) {
-  std::ifstream in(std::string(VELK_CHECK_FIXTURE_DIR) + "/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace velk_test

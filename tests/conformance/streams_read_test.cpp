@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "check_fixtures.h"
 #include "module_stream.h"
 #include "streams_cases.h"
 

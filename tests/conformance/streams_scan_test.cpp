@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "check_fixtures.h"
 #include "module_stream.h"
 #include "streams_cases.h"
 
