@@ -385,7 +385,10 @@ struct outcome {
 };
 
 // Scans the window `text` of `length` characters with the form. `whole`: the
-// window holds all the rest, so whatever the scan read, it is settled.
+// window holds all the rest, so whatever the scan read, it is settled. So it
+// is when the window holds a zero byte, which ends the text for the scanner
+// as the end of the data does; only a scan that may have read past the
+// window looks for one.
 [[gnu::noinline]] outcome run_form(const scan_form& form, const char* text, window_index length, bool whole) {
   window_index base = 0;
   int assigned = 0;
@@ -411,8 +414,11 @@ struct outcome {
     for (int i = 0; i < count && i <= completed; ++i) {
       const window_index end = i < completed ? base + static_cast<window_index>(marks[i]) : start;
       if (!whole && !read_inside(first[i], text, start, end, i < completed, length)) {
-        floats.restore(first, i, count);
-        return {false, 0, 0};
+        whole = strlen(text) < length;
+        if (!whole) {
+          floats.restore(first, i, count);
+          return {false, 0, 0};
+        }
       }
       start = end;
     }
@@ -477,9 +483,7 @@ int scan(FILE* stream, const char* format, velk::va_list args) {
     char* text = window.data();
     memcpy(text, cursor(stream), length);
     text[length] = 0;
-    // A zero byte ends the text for the scanner, as the end of the data does.
-    const auto seen = static_cast<velk::uint32_t>(strlen(text));
-    const outcome o = run_form(form, text, seen, length == rest || seen < length);
+    const outcome o = run_form(form, text, length, length == rest);
     if (o.settled) {
       stream->position += o.taken;
       return o.result;
