@@ -146,14 +146,20 @@ int scan_text(const char* text, const char* format, ...) {
 
 static_assert(kSlotsPerPass == 32, "one pointer below for each slot of a pass");
 
-// Hands on four pointers when the pass takes no more, else all of them.
+// Hands on as few pointers as the pass takes, in steps of the calls below.
 int scan_pass(const char* text, const char* pass, void** s, int used) {
-  const int given = used <= 4 ? 4 : kSlotsPerPass;
+  int given = used <= 4 ? 4 : used <= 8 ? 8 : 32;
   for (int i = used; i < given; ++i) s[i] = nullptr;
-  if (given == 4) return scan_text(text, pass, s[0], s[1], s[2], s[3]);
-  return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12],
-                   s[13], s[14], s[15], s[16], s[17], s[18], s[19], s[20], s[21], s[22], s[23], s[24], s[25], s[26],
-                   s[27], s[28], s[29], s[30], s[31]);
+  switch (given) {
+    case 4:
+      return scan_text(text, pass, s[0], s[1], s[2], s[3]);
+    case 8:
+      return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+    default:
+      return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
+                       s[12], s[13], s[14], s[15], s[16], s[17], s[18], s[19], s[20], s[21], s[22], s[23], s[24],
+                       s[25], s[26], s[27], s[28], s[29], s[30], s[31]);
+  }
 }
 
 constexpr bool is_octal(char c) { return c >= '0' && c <= '7'; }
