@@ -426,11 +426,11 @@ struct outcome {
           return {false, 0, 0};
         }
       }
+      // A count the directives before it settled is the one a rerun would give.
+      if (i < completed && first[i].kind == directive_kind::count && first[i].target != nullptr)
+        store_count(first[i].target, first[i].size, end);
       start = end;
     }
-    for (int i = 0; i < completed; ++i)
-      if (first[i].kind == directive_kind::count && first[i].target != nullptr)
-        store_count(first[i].target, first[i].size, base + static_cast<window_index>(marks[i]));
 
     if (completed < count) {
       // A failing conversion keeps the white space it skipped.
