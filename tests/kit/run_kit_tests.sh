@@ -156,6 +156,7 @@ velkshim-run|--help|0|XDG_CACHE_HOME
 velkshim-run|--version|0|velkshim-run (velkshim kit) $version
 velkshim-run||125|Usage: velkshim-run
 velkshim-run|$work/missing.exe|125|missing.exe: no such file
+velkshim-run|$work|125|is a folder, not a program
 END
 
 echo "--- declarations"
