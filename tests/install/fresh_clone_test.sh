@@ -106,7 +106,8 @@ for preset in host pe; do
     { tail -n 40 "$work/preset-$preset.log"; fail "cmake --preset $preset failed after the install lines"; }
   grep -q '^VELK_BUILD_TESTS:[A-Z]*=ON$' "$clone/build/$preset/CMakeCache.txt" ||
     fail "cmake --preset $preset after the install lines leaves the tests off"
-  cmake --build "$clone/build/$preset" --target help | grep -q '_bench$' ||
+  cmake --build "$clone/build/$preset" --target help >"$work/targets-$preset.txt"
+  grep -q '_bench$' "$work/targets-$preset.txt" ||
     fail "cmake --preset $preset after the install lines leaves the benchmark off"
 done
 
