@@ -161,6 +161,17 @@ velkshim-run|$work/missing.exe|125|missing.exe: no such file
 velkshim-run|$work|125|is a folder, not a program
 END
 
+if [ "$have_pe" = 1 ]; then
+  status=0
+  "$prefix/bin/velkshim-run" "$work/pe/VELKSHIM.DLL" >"$work/tool.out" 2>&1 || status=$?
+  if [ "$status" = 125 ] && grep -qF "VELKSHIM.DLL is a DLL, not a program" "$work/tool.out"; then
+    pass "velkshim-run VELKSHIM.DLL: a DLL, not a program"
+  else
+    cat "$work/tool.out"
+    fail "velkshim-run VELKSHIM.DLL: status $status, expected 125 and 'is a DLL, not a program'"
+  fi
+fi
+
 echo "--- a source named other than .c, with -x c"
 # The language given is the source's alone, not that of the kit's objects.
 printf 'int main(void) { return 7; }\n' >"$work/seven.txt"
