@@ -153,6 +153,24 @@ sh tests/kit/run_route_tests.sh "$prefix"
 step "kit"
 WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" sh tests/kit/run_kit_tests.sh "$prefix"
 
+step "velkshim-check against the installed module"
+check_dir=$prefix/lib/velkshim/i686/check
+for file in velkshim-check.exe fixtures/lines-crlf.txt; do
+  [ -e "$check_dir/$file" ] || fail "lib/velkshim/i686/check/$file is not installed"
+done
+[ -e "$prefix/share/man/man1/velkshim-check.1" ] || fail "the manual page of velkshim-check is not installed"
+# No DLL beside it: the run loads the installed module through the path,
+# which the kit's runner sets where the kit has one.
+if [ -x "$prefix/bin/velkshim-run" ]; then
+  (cd "$check_dir" && VELKSHIM_WINEPREFIX="$root/build/pe/wineprefix" "$prefix/bin/velkshim-run" velkshim-check.exe \
+    >"$work/check.txt") || fail "velkshim-run velkshim-check.exe ended with status $?"
+else
+  (cd "$check_dir" && WINEPREFIX="$root/build/pe/wineprefix" WINEDEBUG=-all WINEPATH='../bin;../stand-ins' \
+    wine velkshim-check.exe >"$work/check.txt") || fail "velkshim-check.exe ended with status $?"
+fi
+grep -q '^# velkshim-check: [0-9]* passed, 0 failed, 0 skipped' "$work/check.txt" ||
+  fail "velkshim-check.exe did not report a complete passing run"
+
 step "add_subdirectory"
 cmake -S tests/install/subproject -B "$work/subproject" -DVELKSHIM_SOURCE_DIR="$root" >/dev/null
 cmake --build "$work/subproject" -j 8 >/dev/null

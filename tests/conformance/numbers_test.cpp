@@ -7,6 +7,7 @@
 #include <string>
 
 #include "module.h"
+#include "numbers_cases.h"
 
 namespace {
 
@@ -18,54 +19,21 @@ double from_bits(std::uint64_t b) { return std::bit_cast<double>(b); }
 // Compared as bit patterns, so that -0.0 and +0.0 differ.
 #define EXPECT_SAME_DOUBLE(expected, actual) EXPECT_EQ(bits(expected), bits(actual)) << (expected) << " vs " << (actual)
 
-struct TextCase {
-  const char* text;
-  double expected;
-};
-
-const TextCase text_cases[] = {
-    {"123", 123},
-    {"-2.5", -2.5},
-    {".5", 0.5},
-    {"1.5e1", 15},
-    {"1E+2", 100},
-    {"2e", 2},
-    {"2e+", 2},
-    {"7x", 7},
-    {"+5", 0},
-    {" 5", 0},
-    {"", 0},
-    {"-", -0.0},
-    {"-0", -0.0},
-    {"1.e2", 100},
-    {"5\xB2", 5},  // a byte above 127 is no digit
-    {"12.5e-1z", 1.25},
-    // Downward scaling multiplies by the inexact 0.1 once per place.
-    {"0.3", 0x1.3333333333334p-2},     // 0.30000000000000004
-    {"1e-2", 0x1.47ae147ae147cp-7},    // 0.010000000000000002
-    {"1e999999999", inf},
-    {"-1e999999999", -inf},
-    {"1e-999999999", 0},
-    {"1e99999999999999999999", inf},   // exponent digits beyond int saturate
-    {"1e-99999999999999999999", 0},
-    {"0e999999999", 0},
-};
-
 TEST(Atof, ConvertsByAccumulateAndScale) {
-  for (const TextCase& c : text_cases) {
+  for (const velk_atof_case& c : velk_atof_cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_SAME_DOUBLE(c.expected, velkshim().atof(c.text));
+    EXPECT_SAME_DOUBLE(from_bits(c.bits), velkshim().atof(c.text));
   }
 }
 
 TEST(Strtod, ConvertsLikeAtofAndNeverWritesEnd) {
   char marker[] = "marker";
-  for (const TextCase& c : text_cases) {
+  for (const velk_atof_case& c : velk_atof_cases) {
     SCOPED_TRACE(c.text);
     char* end = marker;
-    EXPECT_SAME_DOUBLE(c.expected, velkshim().strtod(c.text, &end));
+    EXPECT_SAME_DOUBLE(from_bits(c.bits), velkshim().strtod(c.text, &end));
     EXPECT_EQ(end, marker);
-    EXPECT_SAME_DOUBLE(c.expected, velkshim().strtod(c.text, nullptr));
+    EXPECT_SAME_DOUBLE(from_bits(c.bits), velkshim().strtod(c.text, nullptr));
   }
 }
 
@@ -83,43 +51,13 @@ TEST(Atof, LongTexts) {
 }
 
 TEST(Fabs, ClearsTheSignBitOnly) {
-  const std::uint64_t cases[][2] = {
-      {bits(-2.5), bits(2.5)},
-      {bits(2.5), bits(2.5)},
-      {bits(-0.0), bits(0.0)},
-      {bits(-inf), bits(inf)},
-      {0x8000000000000001, 0x0000000000000001},  // subnormal
-      {0xFFF8000000000123, 0x7FF8000000000123},  // NaN payload kept
-  };
-  for (const auto& c : cases) EXPECT_EQ(c[1], bits(velkshim().fabs(from_bits(c[0])))) << std::hex << c[0];
+  for (const auto& c : velk_fabs_cases) EXPECT_EQ(c[1], bits(velkshim().fabs(from_bits(c[0])))) << std::hex << c[0];
 }
 
 TEST(Fmod, RemainderThroughTruncatedQuotient) {
-  const double cases[][3] = {
-      {5.5, 2, 1.5},
-      {-5.5, 2, -1.5},
-      {5.5, -2, 1.5},
-      {7, 7, 0},
-      {-0.0, 1, -0.0},
-      {0.5, 3, 0.5},
-      {1, 0.1, 0},  // 1 - 10 * 0.1 rounds to 0; the exact remainder is not
-      {2147483647.5, 1, 0.5},
-      {-2147483648.5, 1, -0.5},
-      {1, inf, 1},
-      {-1, -inf, -1},
-      // Quotients far beyond 32 bits: the exact remainder, with the sign of x.
-      {1e300, 3, 0},
-      {-1e300, 3, -0.0},
-      {1e300, 7, 1},
-      {-1e300, -7, -1},
-      {2147483648.5, 1, 0.5},
-      {0x1.fffffffffffffp1023, 0.1, 0x1.99999999999ap-5},
-      {0x1.fffffffffffffp1023, 0x0.0000000000003p-1022, 0x0.0000000000002p-1022},
-      {0x1p1023, 0x1p-1074, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c[0] << " mod " << c[1]);
-    EXPECT_SAME_DOUBLE(c[2], velkshim().fmod(c[0], c[1]));
+  for (const velk_fmod_case& c : velk_fmod_cases) {
+    SCOPED_TRACE(testing::Message() << from_bits(c.x) << " mod " << from_bits(c.y));
+    EXPECT_SAME_DOUBLE(from_bits(c.result), velkshim().fmod(from_bits(c.x), from_bits(c.y)));
   }
 }
 
@@ -153,9 +91,10 @@ TEST(Fmod, NearMultiplesStayInRange) {
 }
 
 TEST(Fmod, NaNWhereNoRemainderExists) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double cases[][2] = {{1, 0}, {0, 0}, {1, -0.0}, {inf, 1}, {-inf, inf}, {nan, 1}, {1, nan}, {nan, 0}};
-  for (const auto& c : cases) EXPECT_TRUE(std::isnan(velkshim().fmod(c[0], c[1]))) << c[0] << " mod " << c[1];
+  for (const auto& c : velk_fmod_nan_cases) {
+    const double x = from_bits(c[0]), y = from_bits(c[1]);
+    EXPECT_TRUE(std::isnan(velkshim().fmod(x, y))) << x << " mod " << y;
+  }
 }
 
 // Wherever x / y leaves the 32-bit range the result is the exact remainder,
@@ -173,25 +112,7 @@ TEST(Fmod, ExactBeyondThe32BitQuotient) {
 }
 
 TEST(Frexp, SplitsIntoFractionAndPowerOfTwo) {
-  struct Case {
-    std::uint64_t x, fraction;
-    int exponent;
-  };
-  const Case cases[] = {
-      {bits(8), bits(0.5), 4},
-      {bits(-3), bits(-0.75), 2},
-      {bits(0.1), bits(0.8), -3},
-      {bits(1), bits(0.5), 1},
-      {bits(0.0), bits(0.0), 0},
-      {bits(-0.0), bits(-0.0), 0},
-      {0x0000000000000001, bits(0.5), -1073},               // smallest subnormal
-      {0x800FFFFFFFFFFFFF, 0xBFEFFFFFFFFFFFFE, -1022},      // largest subnormal, negative
-      {0x7FEFFFFFFFFFFFFF, 0x3FEFFFFFFFFFFFFF, 1024},
-      {bits(inf), bits(inf), 0},
-      {bits(-inf), bits(-inf), 0},
-      {0x7FF8000000000123, 0x7FF8000000000123, 0},
-  };
-  for (const Case& c : cases) {
+  for (const velk_frexp_case& c : velk_frexp_cases) {
     int exponent = 12345;
     EXPECT_EQ(c.fraction, bits(velkshim().frexp(from_bits(c.x), &exponent))) << std::hex << c.x;
     EXPECT_EQ(c.exponent, exponent) << std::hex << c.x;

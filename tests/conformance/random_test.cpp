@@ -6,6 +6,7 @@
 
 #include "child.h"
 #include "module.h"
+#include "random_cases.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ TEST(Srand, DrawsFollowTheMultiplier17ModuloTwoTo16) {
 }
 
 TEST(Srand, FirstDraws) {
-  velkshim().srand(1);
-  for (int expected : {17, 289, 4913, 17985}) EXPECT_EQ(expected, velkshim().rand());
-  velkshim().srand(2);
-  EXPECT_EQ(34, velkshim().rand());
+  for (const velk_srand_case& c : velk_srand_cases) {
+    SCOPED_TRACE(c.seed);
+    velkshim().srand(c.seed);
+    for (int expected : c.draws) EXPECT_EQ(expected, velkshim().rand());
+  }
 }
 
 // The generator from its start state 0x3FD41B2F769CF255 in exact integer
@@ -57,12 +59,9 @@ class ExactGenerator {
   int shift_;
 };
 
-// With the product formed exactly (64-bit significand) the tenth draw would be 18537.
-const int start_state_draws[] = {22328, 51906, 30439, 58720, 15206, 61904, 3805, 64693, 51206, 18535, 52951, 48207};
-
 VELK_CHILD_SCENARIO(draws_from_the_start_state) {
   ExactGenerator exact(0x3FD41B2F769CF255);
-  for (int pinned : start_state_draws) {
+  for (int pinned : velk_rand_start_draws) {
     int draw = velkshim().rand();
     if (draw != pinned) return 1;
     if (draw != exact.next()) return 2;

@@ -1,18 +1,27 @@
 // Line and block reads and seeking.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <string>
 #include <vector>
 
+#include "check_fixtures.h"
 #include "module_stream.h"
+#include "streams_cases.h"
+
+// Rows print by what they do in failure messages.
+void PrintTo(const velk_seek_case& c, std::ostream* out) {
+  *out << "from " << c.start << " by " << c.offset << " whence " << c.whence;
+}
 
 namespace {
 
 using velk_test::ModuleStream;
+using velk_test::fixture_bytes;
 
 struct LinesCase {
-  const char* name;
+  std::string name;
   std::string data;
   int n;
   std::vector<std::string> lines;  // the texts of successive calls, up to the end
@@ -41,20 +50,27 @@ TEST_P(Lines, ReadsTheExpectedTextsAndThenStandsAtTheEnd) {
   EXPECT_EQ(buffer[0], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Lines,
-    testing::Values(LinesCase{"CarriageReturnLineFeed", "ab\r\ncd", 10, {"ab", "cd"}},
-                    LinesCase{"LineLongerThanTheBuffer", "abcdef\n", 4, {"abc", "def", ""}},
-                    LinesCase{"CarriageReturnAtTheBufferBoundary", "abc\r\ndef", 4, {"abc", "", "def"}},
-                    LinesCase{"CarriageReturnsAnywhere", "\ra\rb\r\r\nc\r", 10, {"ab", "c"}},
-                    LinesCase{"BreaksFarIntoLongLines", "0123456789\rabcdefghijklmn\r\nopqrstuvwxyz0123\n\n", 64,
-                              {"0123456789abcdefghijklmn", "opqrstuvwxyz0123", ""}},
-                    LinesCase{"ZeroBytesAreStored", std::string("a\0b\n\0", 5), 10, {std::string("a\0b", 3), std::string(1, '\0')}},
-                    LinesCase{"EmptyLines", "\n\n", 5, {"", ""}},
-                    LinesCase{"LineThatFillsTheBuffer", "abc\nd", 4, {"abc", "", "d"}},
-                    LinesCase{"LongLineInPieces", std::string(200, 'a') + "\n", 64,
-                              {std::string(63, 'a'), std::string(63, 'a'), std::string(63, 'a'), std::string(11, 'a')}}),
-    [](const testing::TestParamInfo<LinesCase>& row) { return std::string(row.param.name); });
+// The rows shared with velkshim-check over its fixture files, and two long
+// lines that reach far into the block-wise line search.
+std::vector<LinesCase> lines_cases() {
+  std::vector<LinesCase> cases;
+  for (const velk_lines_case& row : velk_lines_cases) {
+    LinesCase c{row.name, fixture_bytes(row.fixture), row.n, {}};
+    for (int k = 0; k < row.count; ++k)
+      c.lines.emplace_back(row.lines[k].bytes, static_cast<size_t>(row.lines[k].length));
+    for (char& letter : c.name)
+      if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
+    cases.push_back(c);
+  }
+  cases.push_back({"BreaksFarIntoLongLines", "0123456789\rabcdefghijklmn\r\nopqrstuvwxyz0123\n\n", 64,
+                   {"0123456789abcdefghijklmn", "opqrstuvwxyz0123", ""}});
+  cases.push_back({"LongLineInPieces", std::string(200, 'a') + "\n", 64,
+                   {std::string(63, 'a'), std::string(63, 'a'), std::string(63, 'a'), std::string(11, 'a')}});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Lines, testing::ValuesIn(lines_cases()),
+                         [](const testing::TestParamInfo<LinesCase>& row) { return row.param.name; });
 
 TEST(Lines, SizeOneStoresAnEmptyTextAndSizeZeroOrLessTouchesNothing) {
   const Velkshim& api = velkshim();
@@ -129,25 +145,13 @@ TEST(BlockReads, CopiesWholeItemsOnly) {
   EXPECT_EQ(api.feof(stream.get()), 1);
 }
 
-struct SeekCase {
-  long start;
-  long offset;
-  int whence;
-  int result;
-  int position;  // 20 is the end
-};
-
-void PrintTo(const SeekCase& c, std::ostream* out) {
-  *out << "from " << c.start << " by " << c.offset << " whence " << c.whence;
-}
-
-class Seek : public testing::TestWithParam<SeekCase> {};
+class Seek : public testing::TestWithParam<velk_seek_case> {};
 
 TEST_P(Seek, LandsInsideTheDataOrFails) {
   const Velkshim& api = velkshim();
-  const SeekCase& c = GetParam();
-  const std::string data = "abcdefghijklmnopqrst";
-  ModuleStream stream(data);
+  const velk_seek_case& c = GetParam();
+  const std::string data = VELK_SEEK_DATA;
+  ModuleStream stream(fixture_bytes(VELK_SEEK_FIXTURE));
   ASSERT_NE(stream.get(), nullptr);
   ASSERT_EQ(api.fseek(stream.get(), c.start, 0), 0);
   EXPECT_EQ(api.fseek(stream.get(), c.offset, c.whence), c.result);
@@ -155,13 +159,8 @@ TEST_P(Seek, LandsInsideTheDataOrFails) {
   EXPECT_EQ(api.fgetc(stream.get()), c.position == 20 ? -1 : data[static_cast<size_t>(c.position)]);
 }
 
-std::vector<SeekCase> seek_cases() {
-  std::vector<SeekCase> cases = {
-      {0, 3, 0, 0, 3},          {0, -5, 0, 0, 0},       {0, 100, 2, 0, 20},      {0, -1, 2, 0, 19},
-      {0, -20, 2, 0, 0},        {10, -20, 1, 0, 0},     {10, 5, 1, 0, 15},       {10, 0, 1, 0, 10},
-      {10, 7, 3, 1, 10},        {10, 7, -1, 1, 10},     {0, LONG_MAX, 0, 0, 20}, {0, LONG_MIN, 0, 0, 0},
-      {10, LONG_MAX, 1, 0, 20}, {10, LONG_MIN, 1, 0, 0}, {0, LONG_MAX, 2, 0, 20}, {0, LONG_MIN, 2, 0, 0},
-  };
+std::vector<velk_seek_case> seek_cases() {
+  std::vector<velk_seek_case> cases(std::begin(velk_seek_cases), std::end(velk_seek_cases));
   // A 64-bit offset whose low 32 bits alone would land inside the data.
   if constexpr (sizeof(long) > 4) cases.push_back({0, static_cast<long>(0x100000005LL), 0, 0, 20});
   return cases;

@@ -7,7 +7,12 @@
 #include <cstring>
 #include <string>
 
+#include "check_fixtures.h"
 #include "module_stream.h"
+#include "streams_cases.h"
+
+// Rows print by what they show in failure messages.
+void PrintTo(const velk_scan_stop_case& c, std::ostream* out) { *out << c.name; }
 
 namespace {
 
@@ -199,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Scan, TakesOneNumberAtATime) {
   const Velkshim& api = velkshim();
-  ModuleStream stream("12 34");
+  ModuleStream stream(velk_test::fixture_bytes("scan.txt"));
   ASSERT_NE(stream.get(), nullptr);
   int value = 0;
   EXPECT_EQ(api.fscanf(stream.get(), "%d", &value), 1);
@@ -213,31 +218,16 @@ TEST(Scan, TakesOneNumberAtATime) {
 // Where the host's scanner, reading a stream, keeps part of an item it then
 // rejects, the module stands before the item: the system scanner works on
 // text and reports no partial item. Zero bytes end the text the scanner sees.
-struct PinnedCase {
-  const char* format;
-  std::string input;
-  int result;
-  int next;
-};
-
-void PrintTo(const PinnedCase& c, std::ostream* out) {
-  *out << '"' << c.format << "\" over " << testing::PrintToString(c.input);
-}
-
-class ScanUnlikeTheHost : public testing::TestWithParam<PinnedCase> {};
+class ScanUnlikeTheHost : public testing::TestWithParam<velk_scan_stop_case> {};
 
 TEST_P(ScanUnlikeTheHost, StandsBeforeARejectedItem) {
-  const PinnedCase& c = GetParam();
-  Outcome ours = through_module(c.input, Args::words, c.format);
+  const velk_scan_stop_case& c = GetParam();
+  Outcome ours = through_module(velk_test::fixture_bytes(c.fixture), Args::words, c.format);
   EXPECT_EQ(ours.result, c.result);
   EXPECT_EQ(ours.next, c.next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ScanUnlikeTheHost,
-                         testing::Values(PinnedCase{"%d", "-x", 0, '-'}, PinnedCase{"%d", "  +x", 0, '+'},
-                                         PinnedCase{"%lf", "-.x", 0, '-'}, PinnedCase{"%lf", "inx", 0, 'i'},
-                                         PinnedCase{"%p", "(nix", 0, '('},
-                                         PinnedCase{"%63s", std::string("ab\0cd", 5), 1, 0}));
+INSTANTIATE_TEST_SUITE_P(Items, ScanUnlikeTheHost, testing::ValuesIn(velk_scan_stop_cases));
 
 // "inf" completes a number where the data seems to end; "infinx" is no
 // number at all: nothing may be stored, whatever part of it was seen first.

@@ -10,21 +10,18 @@
 #include <string>
 
 #include "module.h"
+#include "strings_cases.h"
+
+// Rows print by their names in failure messages.
+void PrintTo(const velk_strchr_case& k, std::ostream* out) { *out << k.name; }
+void PrintTo(const velk_strncat_case& k, std::ostream* out) { *out << k.name; }
 
 namespace {
 
-struct StrchrCase {
-  const char* name;
-  const char* text;
-  int c;
-  int offset;  // -1: not found
-  friend void PrintTo(const StrchrCase& k, std::ostream* out) { *out << k.name; }
-};
-
-class Strchr : public testing::TestWithParam<StrchrCase> {};
+class Strchr : public testing::TestWithParam<velk_strchr_case> {};
 
 TEST_P(Strchr, FindsFirstOccurrence) {
-  const StrchrCase& k = GetParam();
+  const velk_strchr_case& k = GetParam();
   char* found = velkshim().strchr(k.text, k.c);
   if (k.offset < 0) {
     EXPECT_EQ(found, nullptr);
@@ -33,18 +30,10 @@ TEST_P(Strchr, FindsFirstOccurrence) {
   }
 }
 
-constexpr const char kHigh[] = "a\xE9z\xE9";
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Strchr,
-    testing::Values(StrchrCase{"middle", "abc", 'b', 1}, StrchrCase{"first", "abc", 'a', 0},
-                    StrchrCase{"first_of_two", "abab", 'b', 1}, StrchrCase{"absent", "abc", 'x', -1},
-                    StrchrCase{"terminator", "abc", 0, -1}, StrchrCase{"empty_text", "", 'a', -1},
-                    StrchrCase{"high_as_unsigned", kHigh, 0xE9, 1},
-                    StrchrCase{"high_as_promoted_char", kHigh, static_cast<char>(0xE9), 1},
-                    StrchrCase{"only_low_byte_counts", kHigh, 0x1E9, 1},
-                    StrchrCase{"terminator_in_high_bits", "abc", 0x100, -1}),
-    [](const testing::TestParamInfo<StrchrCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Strchr, testing::ValuesIn(velk_strchr_cases),
+                         [](const testing::TestParamInfo<velk_strchr_case>& test) {
+                           return std::string(test.param.name);
+                         });
 
 // The search reads aligned 16-byte blocks: every start alignment, every place
 // of the terminator within nine blocks (past a whole turn of the unrolled
@@ -73,19 +62,10 @@ TEST(StrchrBlocks, FindsOnlyMatchesBeforeTheTerminatorAtEveryPlace) {
   }
 }
 
-struct StrncatCase {
-  const char* name;
-  const char* destination;
-  const char* source;
-  __SIZE_TYPE__ n;
-  const char* result;
-  friend void PrintTo(const StrncatCase& k, std::ostream* out) { *out << k.name; }
-};
-
-class Strncat : public testing::TestWithParam<StrncatCase> {};
+class Strncat : public testing::TestWithParam<velk_strncat_case> {};
 
 TEST_P(Strncat, AppendsAtMostNAndTerminates) {
-  const StrncatCase& k = GetParam();
+  const velk_strncat_case& k = GetParam();
   char buffer[16];
   std::memset(buffer, '#', sizeof buffer);
   std::strcpy(buffer, k.destination);
@@ -95,14 +75,10 @@ TEST_P(Strncat, AppendsAtMostNAndTerminates) {
   for (std::size_t i = end; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], '#') << "byte " << i << " written";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Strncat,
-    testing::Values(StrncatCase{"shorter_n", "ab", "cd", 1, "abc"}, StrncatCase{"longer_n", "ab", "cd", 10, "abcd"},
-                    StrncatCase{"exact_n", "ab", "cd", 2, "abcd"}, StrncatCase{"zero_n", "ab", "cd", 0, "ab"},
-                    StrncatCase{"empty_destination", "", "cd", 5, "cd"},
-                    StrncatCase{"empty_source", "ab", "", 5, "ab"},
-                    StrncatCase{"unbounded_n", "ab", "cd", SIZE_MAX, "abcd"}),
-    [](const testing::TestParamInfo<StrncatCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Strncat, testing::ValuesIn(velk_strncat_cases),
+                         [](const testing::TestParamInfo<velk_strncat_case>& test) {
+                           return std::string(test.param.name);
+                         });
 
 // A source with no terminator within n is read no further than n bytes: the
 // block ends right there (the sanitizer build sees any read past it).
