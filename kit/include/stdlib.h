@@ -29,10 +29,45 @@ VELKSHIM_API int putenv(char* text);
 VELKSHIM_API void _velk_exit(int status);
 VELKSHIM_API void _velk_set_exit(velkshim_exit_hook hook);
 
-/* VELKAPI.DLL */
+/* VELKAPI.DLL. There is no realloc: the system's heap does not tell a
+ * block's size (see docs/porting.md). */
 _VELK_IMPORT void* malloc(size_t size);
 _VELK_IMPORT void free(void* block);
 _VELK_IMPORT _VELK_NORETURN void exit(int status);
+
+/* The kit's support library, linked into the program itself. The strto
+ * functions set errno to ERANGE when the value does not fit and to EINVAL
+ * for a base other than 0 or 2 to 36. */
+long strtol(const char* text, char** end, int base);
+long long strtoll(const char* text, char** end, int base);
+unsigned long strtoul(const char* text, char** end, int base);
+unsigned long long strtoull(const char* text, char** end, int base);
+int atoi(const char* text);
+long atol(const char* text);
+long long atoll(const char* text);
+void* calloc(size_t count, size_t size);
+void qsort(void* base, size_t count, size_t size, int (*compare)(const void*, const void*));
+void* bsearch(const void* key, const void* base, size_t count, size_t size,
+              int (*compare)(const void*, const void*));
+int abs(int n);
+long labs(long n);
+long long llabs(long long n);
+
+/* strtod never writes *end. A call whose end pointer is not a null constant
+ * goes through _velk_strtod_end, whose call of strtod the compiler warns of;
+ * strtod(s, NULL) and strtod(s, 0) build silently. (strtod)(s, e) and
+ * &strtod are the export itself. */
+#if defined(__GNUC__) && !defined(__cplusplus)
+__attribute__((__warning__("strtod never writes its end pointer here: the pointer keeps its old value; "
+                           "see 'Numbers from text: strtod never writes end' in docs/porting.md"))) double
+_velk_strtod_warned(const char* text, char** end) __asm__(_VELK_ASM_NAME(strtod));
+static __inline__ __attribute__((__always_inline__, __artificial__)) double _velk_strtod_end(const char* text,
+                                                                                             char** end) {
+  return _velk_strtod_warned(text, end);
+}
+#define strtod(text, end) \
+  (__builtin_constant_p(end) && (end) == 0 ? (strtod)((text), 0) : _velk_strtod_end((text), (end)))
+#endif
 
 _VELK_END
 
