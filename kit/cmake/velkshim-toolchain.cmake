@@ -35,11 +35,11 @@ if(IS_ABSOLUTE "${_velkshim_cc_fixed}" AND IS_DIRECTORY "${_velkshim_cc_fixed}")
 endif()
 string(APPEND _velkshim_includes " -isystem \"${VELKSHIM_KIT_DIR}/include-next\"")
 set(CMAKE_C_FLAGS_INIT
-  "${_velkshim_includes} -ffreestanding -msse2 -mfpmath=sse -Werror=implicit-function-declaration -Werror=return-type")
+  "${_velkshim_includes} -fno-builtin-strchr -fno-builtin-abort -fno-builtin-fmod -fno-builtin-putchar -fno-builtin-putc -fno-builtin-fputc -fno-builtin-fputs -fno-builtin-fprintf -fno-builtin-vfprintf -fno-printf-return-value -msse2 -mfpmath=sse -Werror=implicit-function-declaration -Werror=return-type")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -nostartfiles -Wl,--entry=_velkshim_start")
 # Cached before the platform files offer their Windows libraries.
 set(CMAKE_C_STANDARD_LIBRARIES
-  "\"${VELKSHIM_KIT_LIB}/velkshim_start.o\" \"${VELKSHIM_KIT_LIB}/libvelkshim.dll.a\" \"${VELKSHIM_KIT_LIB}/libvelkapi.dll.a\" \"${VELKSHIM_KIT_LIB}/libvelklibc.dll.a\" \"${VELKSHIM_KIT_LIB}/libvelkshim_support.a\" \"${_velkshim_libgcc}\""
+  "\"${VELKSHIM_KIT_LIB}/velkshim_start.o\" \"${VELKSHIM_KIT_LIB}/libvelkshim_support.a\" \"${VELKSHIM_KIT_LIB}/libvelkshim.dll.a\" \"${VELKSHIM_KIT_LIB}/libvelkapi.dll.a\" \"${VELKSHIM_KIT_LIB}/libvelklibc.dll.a\" \"${_velkshim_libgcc}\""
   CACHE STRING "Libraries of every program of the system" FORCE)
 
 if(NOT DEFINED velkshim_DIR AND EXISTS "${CMAKE_CURRENT_LIST_DIR}/velkshimConfig.cmake")
