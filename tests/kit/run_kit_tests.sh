@@ -99,11 +99,20 @@ done
 [ "$have_pe" = 0 ] || cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$work/pe/"
 
 echo "--- programs"
+# stop_line calls longjmp on purpose: its warning is checked below.
+flags_of() {
+  case "$1" in
+    */stop_line.c) echo "-O2 -Wall -Wextra -Werror -Wno-error=attribute-warning" ;;
+    *) echo "-O2 -Wall -Wextra -Werror" ;;
+  esac
+}
 for source in $programs; do
   name=$(basename "$source" .c)
   expected=$(expected_of "$source")
+  flags=$(flags_of "$source")
   if [ "$have_pe" = 1 ]; then
-    if "$cc" -O2 -Wall -Wextra -Werror "$source" -o "$work/pe/$name.exe" 2>"$work/pe/$name.build"; then
+    # shellcheck disable=SC2086
+    if "$cc" $flags "$source" -o "$work/pe/$name.exe" 2>"$work/pe/$name.build"; then
       (cd "$work/pe" && run_to "$name.txt" wine "./$name.exe")
       if diff -u "$expected" "$work/pe/$name.txt"; then pass "$name under Wine"; else fail "$name under Wine"; fi
     else
@@ -112,7 +121,8 @@ for source in $programs; do
     fi
   fi
   if [ "$have_host" = 1 ]; then
-    if "$cc" --host -O2 -Wall -Wextra -Werror "$source" -o "$work/host/$name" 2>"$work/host/$name.build"; then
+    # shellcheck disable=SC2086
+    if "$cc" --host $flags "$source" -o "$work/host/$name" 2>"$work/host/$name.build"; then
       (cd "$work/host" && run_to "$name.txt" "./$name")
       if diff -u "$expected" "$work/host/$name.txt"; then pass "$name on the host"; else fail "$name on the host"; fi
     else
@@ -129,16 +139,57 @@ for source in $programs; do
   fi
 done
 
+echo "--- trap warnings"
+# Each trap's program must build with its warning, once for each call the
+# program marks as warned, at -O0 and -O2: longjmp and strtod by default,
+# the formats that cannot fit with -Wall.
+trap_cases="porting/stop_line|1|longjmp ends the program here|
+traps/strtod_end|2|strtod never writes its end pointer here|
+traps/format_fit|2|snprintf and vsnprintf never cut a text here|-Wall
+traps/format_fit|1|sprintf has no bound here|-Wall"
+builds=
+[ "$have_pe" = 1 ] && builds=pe
+[ "$have_host" = 1 ] && builds="$builds host"
+for build in $builds; do
+  mode=
+  [ "$build" = host ] && mode=--host
+  echo "$trap_cases" | while IFS='|' read -r unit count text warnings; do
+    for flags in "-O0 $warnings" "-O2 $warnings"; do
+      # shellcheck disable=SC2086
+      "$cc" $mode $flags -c "$here/$unit.c" -o "$work/trap.o" 2>"$work/trap.err" || { cat "$work/trap.err"; }
+      found=$(grep -c -F "$text" "$work/trap.err" || true)
+      if [ "$found" = "$count" ]; then
+        pass "$build, $unit.c $flags: $count x \"$text\""
+      else
+        cat "$work/trap.err"
+        echo "FAIL  $build, $unit.c $flags: $found x \"$text\", not $count"
+      fi
+    done
+  done
+done >"$work/traps.log"
+cat "$work/traps.log"
+failures=$((failures + $(grep -c '^FAIL' "$work/traps.log" || true)))
+
 echo "--- declarations"
 # Every function the headers declare (not the inline wrappers) is an export
-# of the module, a name of the system's contract, or the support library's.
+# of the module, a name of the system's contract, or defined by the support
+# library (the archive of the PE build, else the host twin's).
+support_archive="$kit/host/libvelkshim_support.a"
+label_prefix=
+if [ "$have_pe" = 1 ]; then
+  support_archive="$kit/i686/lib/libvelkshim_support.a"
+  label_prefix=_
+fi
 {
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
-  printf '%s\n' memset memmove memcmp
+  nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
+    grep -v -x _velk_strtox
 } | sort >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
+#include <assert.h>
 #include <ctype.h>
+#include <errno.h>
 #include <math.h>
 #include <setjmp.h>
 #include <stdio.h>
@@ -150,7 +201,7 @@ cat >"$work/all.c" <<'EOF'
 #include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
-typedef char constants_hold[(sizeof(NULL) == sizeof(void*) && EOF == -1 && SEEK_SET == 0 && SEEK_CUR == 1 && SEEK_END == 2 &&
+typedef char constants_hold[(sizeof(NULL) == sizeof(void*) && EOF == -1 && ERANGE != EINVAL && EDOM != ERANGE && SEEK_SET == 0 && SEEK_CUR == 1 && SEEK_END == 2 &&
                              RAND_MAX == 65535 && EXIT_SUCCESS == 0 && EXIT_FAILURE == 1 &&
                              CHAR_BIT == 8 && INT32_MAX == 2147483647 && DBL_MANT_DIG == 53) ? 1 : -1];
 EOF
@@ -158,14 +209,14 @@ mode=--host
 [ "$have_pe" = 1 ] && mode=
 if "$cc" $mode -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$work/all.c" -o "$work/all.o" -aux-info "$work/aux" &&
   grep -v '^/\* compiled from' "$work/aux" | grep -F "$kit/include/" | grep ':NC \*/ extern ' |
-    sed 's/ *(.*//; s/.*[ *]//' | sort >"$work/declared" &&
+    sed 's/ *(.*//; s/.*[ *]//' | grep -v -x _velk_strtod_warned | sort >"$work/declared" &&
   diff -u "$work/allowed" "$work/declared"; then
   pass "headers declare exactly the exports and the contract's names"
 else
   fail "headers declare exactly the exports and the contract's names"
 fi
 wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
-if [ "$wrappers" = "fprintf fputc fputs puts snprintf sprintf " ]; then
+if [ "$wrappers" = "_velk_strtod_end fprintf fputc fputs " ]; then
   pass "inline wrappers: $wrappers"
 else
   fail "inline wrappers: $wrappers"
@@ -206,10 +257,12 @@ if [ "$have_pe" = 1 ]; then
   echo "--- refusals"
   printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetpos(f, 0);\n}\n' \
     >"$work/undeclared.c"
-  printf '#include <string.h>\nchar* strstr(const char*, const char*);\nint main(void) { return strstr("ab", "b") != 0; }\n' \
+  printf '#include <stdio.h>\nint remove(const char*);\nint main(void) { return remove("lines.txt"); }\n' \
     >"$work/declared.c"
+  printf '#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
+    >"$work/realloc.c"
   printf 'int fgetpos(void*, void*);\nint main(void) { return fgetpos(0, 0); }\n' >"$work/declared2.c"
-  for case in "undeclared fgetpos" "declared strstr" "declared2 fgetpos"; do
+  for case in "undeclared fgetpos" "declared remove" "declared2 fgetpos" "realloc realloc"; do
     # shellcheck disable=SC2086
     set -- $case
     if "$cc" "$work/$1.c" -o "$work/$1.exe" 2>"$work/$1.err"; then

@@ -1,5 +1,5 @@
 /* The support library's memset, memmove and memcmp (the host twin checks the
- * host's own): overlaps both ways, lengths 0 and 1, and the sign of a
+ * host twin links it too): overlaps both ways, lengths 0 and 1, and the sign of a
  * difference in bytes above 127. */
 #include <stdio.h>
 #include <string.h>
@@ -43,7 +43,7 @@ int main(void) {
   }
   memcpy(buffer, "abcdefgh", 9);
   expect(memset(buffer + 1, 0x141, 3) == buffer + 1 && memcmp(buffer, "aAAAefgh", 9) == 0, "memset");
-  expect(memset(buffer, 'z', 0) == buffer && buffer[0] == 'a', "memset of 0 bytes");
+  expect(memset(buffer, 'z', (size_t)moves[3].count) == buffer && buffer[0] == 'a', "memset of 0 bytes");
   printf("memory functions: %d failures\n", failures);
   return failures != 0;
 }
