@@ -139,6 +139,36 @@ for source in $programs; do
   fi
 done
 
+echo "--- the support library against the host C library"
+# compare.c prints every result; the kit's builds must print what the host C
+# library prints with the same type widths: the host twin what a native
+# build prints, the PE program what a 32-bit build (gcc -m32) prints.
+compare="$here/support/compare.c"
+compare_to() { # build reference-compiler-flags
+  if ! gcc $2 -std=c99 -O2 -Wall -Wextra -Werror "$compare" -o "$work/compare_ref_$1" 2>"$work/compare_ref.err"; then
+    skip "support library against the host C library ($1): gcc $2 cannot build with the host C library"
+    return
+  fi
+  (cd "$work/$1" && "$work/compare_ref_$1" >"$work/compare_$1.expected")
+  if [ "$1" = pe ]; then
+    "$cc" -O2 -Wall -Wextra -Werror "$compare" -o "$work/pe/compare.exe" && (cd "$work/pe" && wine ./compare.exe >compare.txt)
+  else
+    "$cc" --host -O2 -Wall -Wextra -Werror "$compare" -o "$work/host/compare" && (cd "$work/host" && ./compare >compare.txt)
+  fi
+  if cmp -s "$work/compare_$1.expected" "$work/$1/compare.txt"; then
+    pass "support library on the $1 build: $(wc -l <"$work/$1/compare.txt") results as the host C library's"
+  else
+    diff "$work/compare_$1.expected" "$work/$1/compare.txt" | head -20
+    fail "support library on the $1 build differs from the host C library"
+  fi
+}
+if command -v gcc >/dev/null 2>&1; then
+  [ "$have_pe" = 0 ] || compare_to pe -m32
+  [ "$have_host" = 0 ] || compare_to host ""
+else
+  skip "support library against the host C library: no host gcc"
+fi
+
 echo "--- trap warnings"
 # Each trap's program must build with its warning, once for each call the
 # program marks as warned, at -O0 and -O2: longjmp and strtod by default,
