@@ -82,7 +82,7 @@ run_to() { # out-file command...
 # example's expected output and status 0.
 programs="$here/porting/read_lines.c $here/porting/numbers.c $here/porting/format.c
   $here/porting/program_end.c $here/porting/stop_line.c $here/report/report.c $source_dir/examples/summary.c
-  $here/support/memory.c"
+  $here/support/memory.c $here/ported/config.c $here/ported/rpn.c"
 expected_of() {
   case "$1" in
     */examples/summary.c)
@@ -94,7 +94,8 @@ expected_of() {
 }
 for build in pe host; do
   mkdir -p "$work/$build"
-  cp "$here/porting/lines.txt" "$here/report/sales.csv" "$source_dir/examples/data/sample.txt" "$work/$build/"
+  cp "$here/porting/lines.txt" "$here/report/sales.csv" "$source_dir/examples/data/sample.txt" \
+    "$here/ported/settings.conf" "$here/ported/rpn.txt" "$work/$build/"
 done
 [ "$have_pe" = 0 ] || cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$work/pe/"
 
@@ -344,8 +345,10 @@ fi
 echo "--- the guide's idioms under the host's own C library"
 if command -v gcc >/dev/null 2>&1; then
   mkdir -p "$work/iso"
-  cp "$here/porting/lines.txt" "$source_dir/examples/data/sample.txt" "$work/iso/"
-  for source in "$here/porting/read_lines.c" "$here/porting/format.c" "$source_dir/examples/summary.c"; do
+  cp "$here/porting/lines.txt" "$source_dir/examples/data/sample.txt" "$here/ported/settings.conf" \
+    "$here/ported/rpn.txt" "$work/iso/"
+  for source in "$here/porting/read_lines.c" "$here/porting/format.c" "$source_dir/examples/summary.c" \
+    "$here/ported/config.c" "$here/ported/rpn.c"; do
     name=$(basename "$source" .c)
     if gcc -std=c99 -Wall -Wextra -Werror "$source" -o "$work/iso/$name"; then
       (cd "$work/iso" && run_to "$name.txt" "./$name")
