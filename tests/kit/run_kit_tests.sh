@@ -82,7 +82,7 @@ run_to() { # out-file command...
 # example's expected output and status 0.
 programs="$here/porting/read_lines.c $here/porting/numbers.c $here/porting/format.c
   $here/porting/program_end.c $here/porting/stop_line.c $here/report/report.c $source_dir/examples/summary.c
-  $here/support/memory.c $here/ported/config.c $here/ported/rpn.c"
+  $here/support/memory.c $here/support/assert.c $here/ported/config.c $here/ported/rpn.c"
 expected_of() {
   case "$1" in
     */examples/summary.c)
