@@ -29,11 +29,16 @@ VELKSHIM_API int putenv(char* text);
 VELKSHIM_API void _velk_exit(int status);
 VELKSHIM_API void _velk_set_exit(velkshim_exit_hook hook);
 
-/* VELKAPI.DLL. There is no realloc: the system's heap does not tell a
- * block's size (see docs/porting.md). */
+/* VELKAPI.DLL */
 _VELK_IMPORT void* malloc(size_t size);
 _VELK_IMPORT void free(void* block);
 _VELK_IMPORT _VELK_NORETURN void exit(int status);
+
+/* There is no realloc: the system's heap does not tell a block's size. A
+ * call fails to build with this text. */
+void* realloc(void* block, size_t size)
+    __attribute__((__error__("realloc is not offered: the system's heap does not tell a block's size; keep the "
+                             "size and copy, see 'No realloc' in docs/porting.md")));
 
 /* The kit's support library, linked into the program itself. The strto
  * functions set errno to ERANGE when the value does not fit and to EINVAL

@@ -204,7 +204,8 @@ failures=$((failures + $(grep -c '^FAIL' "$work/traps.log" || true)))
 echo "--- declarations"
 # Every function the headers declare (not the inline wrappers) is an export
 # of the module, a name of the system's contract, or defined by the support
-# library (the archive of the PE build, else the host twin's).
+# library (the archive of the PE build, else the host twin's); realloc is
+# declared only to refuse its calls with a reason.
 support_archive="$kit/host/libvelkshim_support.a"
 label_prefix=
 if [ "$have_pe" = 1 ]; then
@@ -240,7 +241,7 @@ mode=--host
 [ "$have_pe" = 1 ] && mode=
 if "$cc" $mode -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$work/all.c" -o "$work/all.o" -aux-info "$work/aux" &&
   grep -v '^/\* compiled from' "$work/aux" | grep -F "$kit/include/" | grep ':NC \*/ extern ' |
-    sed 's/ *(.*//; s/.*[ *]//' | grep -v -x _velk_strtod_warned | sort >"$work/declared" &&
+    sed 's/ *(.*//; s/.*[ *]//' | grep -v -x -e _velk_strtod_warned -e realloc | sort >"$work/declared" &&
   diff -u "$work/allowed" "$work/declared"; then
   pass "headers declare exactly the exports and the contract's names"
 else
