@@ -155,6 +155,15 @@ compare_to() { # build reference-compiler-flags
     "$cc" -O2 -Wall -Wextra -Werror "$compare" -o "$work/pe/compare.exe" && (cd "$work/pe" && wine ./compare.exe >compare.txt)
   else
     "$cc" --host -O2 -Wall -Wextra -Werror "$compare" -o "$work/host/compare" && (cd "$work/host" && ./compare >compare.txt)
+    # The support library's reads and writes stay inside their blocks.
+    if command -v valgrind >/dev/null 2>&1; then
+      if (cd "$work/host" && valgrind -q --error-exitcode=1 ./compare >/dev/null 2>"$work/compare.memcheck"); then
+        pass "support library on the host build: clean under memcheck"
+      else
+        cat "$work/compare.memcheck"
+        fail "support library on the host build: memcheck"
+      fi
+    fi
   fi
   if cmp -s "$work/compare_$1.expected" "$work/$1/compare.txt"; then
     pass "support library on the $1 build: $(wc -l <"$work/$1/compare.txt") results as the host C library's"
