@@ -164,6 +164,22 @@ compare_to() { # build reference-compiler-flags
         fail "support library on the host build: memcheck"
       fi
     fi
+    # The support sources themselves under AddressSanitizer and
+    # UndefinedBehaviorSanitizer; they take the archive's place.
+    # shellcheck disable=SC2046
+    if "$cc" --host -O1 -fno-builtin -fno-tree-loop-distribute-patterns -fsanitize=address,undefined \
+      -fno-sanitize-recover=all "$compare" "$source_dir"/kit/support/*.c -o "$work/host/compare_sanitized" \
+      2>"$work/compare_sanitized.err"; then
+      if (cd "$work/host" && ./compare_sanitized >compare_sanitized.txt 2>"$work/compare_sanitized.err") &&
+        cmp -s "$work/compare_host.expected" "$work/host/compare_sanitized.txt"; then
+        pass "support library on the host build: clean under ASan and UBSan"
+      else
+        cat "$work/compare_sanitized.err"
+        fail "support library on the host build: ASan and UBSan"
+      fi
+    else
+      skip "support library under ASan and UBSan: $(head -1 "$work/compare_sanitized.err")"
+    fi
   fi
   if cmp -s "$work/compare_$1.expected" "$work/$1/compare.txt"; then
     pass "support library on the $1 build: $(wc -l <"$work/$1/compare.txt") results as the host C library's"
