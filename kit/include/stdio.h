@@ -57,6 +57,7 @@ int sprintf(char* buffer, const char* format, ...) _VELK_PRINTF(2, 3);
 int sscanf(const char* text, const char* format, ...) _VELK_SCANF(2, 3);
 int vprintf(const char* format, __gnuc_va_list args) _VELK_PRINTF(1, 0);
 int puts(const char* text);
+void perror(const char* prefix);
 
 /* Output calls made of the ones above; nothing of them is exported. Writing
  * to a stream from fopen fails as it does for any stream opened for reading:
