@@ -76,6 +76,8 @@ add_dependencies(velkshim velkapi velklibc)
 set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE CXX)
 # The image version in the optional header: major.minor of the release.
 set_target_properties(velkshim PROPERTIES VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+# The export names in ordinal order, for the checks of the export directory.
+set_target_properties(velkshim PROPERTIES VELK_EXPORT_ORDER "${VELK_SORTED_EXPORTS}")
 
 # The shipped image: no unwind tables (the module throws nothing and nothing
 # unwinds through it), no compiler version strings, no timestamp, no symbol
@@ -94,32 +96,3 @@ add_custom_command(TARGET velkshim POST_BUILD
   WORKING_DIRECTORY ${VELK_PE_BIN_DIR}
   BYPRODUCTS ${VELK_PE_DEBUG_FILE}
   VERBATIM)
-
-# The example program as a program of the system: no C runtime, its own
-# entry point, imports from VELKSHIM.DLL only (and VELKAPI.DLL should the
-# compiler call memcpy).
-set(VELK_PE_EXAMPLE_DIR ${PROJECT_SOURCE_DIR}/examples)
-if(VELK_BUILD_EXAMPLES AND EXISTS ${VELK_PE_EXAMPLE_DIR}/summary.cpp)
-  set(VELK_PE_EXAMPLE_SAMPLE ${VELK_PE_EXAMPLE_DIR}/data/sample.txt)
-  add_executable(summary ${VELK_PE_EXAMPLE_DIR}/summary.cpp ${VELK_PE_EXAMPLE_DIR}/main_pe.cpp)
-  target_compile_options(summary PRIVATE ${VELK_WARNINGS} -ffreestanding -fno-exceptions -fno-rtti)
-  target_compile_definitions(summary PRIVATE VELK_SAMPLE_PATH="${VELK_PE_EXAMPLE_SAMPLE}")
-  target_link_options(summary PRIVATE -nostdlib -nostartfiles -Wl,--entry=_start)
-  target_link_libraries(summary PRIVATE velkshim velkapi gcc)
-  set_target_properties(summary PROPERTIES LINKER_LANGUAGE CXX)
-endif()
-
-if(VELK_BUILD_TESTS)
-  find_program(VELK_WINE wine)
-  set(VELK_WINE_PACKAGES "install the packages wine and wine32:i386 (dpkg --add-architecture i386 first)")
-  if(NOT VELK_WINE)
-    message(FATAL_ERROR "wine not found: the PE tests run under Wine; ${VELK_WINE_PACKAGES}")
-  endif()
-  # Debian's wine starts /usr/lib/wine/wine for 32-bit programs; without it
-  # the 64-bit loader takes over and fails on every 32-bit program.
-  file(READ ${VELK_WINE} VELK_WINE_SCRIPT LIMIT 4096)
-  if(VELK_WINE_SCRIPT MATCHES "wine32=/usr/lib/wine/wine" AND NOT EXISTS /usr/lib/wine/wine)
-    message(FATAL_ERROR "wine cannot run 32-bit programs: ${VELK_WINE_PACKAGES}")
-  endif()
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${VELK_WINE})
-endif()

@@ -1,5 +1,7 @@
 #include "stdio/format_bound.h"
 
+#include "stdio/char_class.h"
+
 namespace velk::stdio {
 namespace {
 
@@ -263,7 +265,6 @@ const conversion* find_conversion(char letter) {
 }
 
 bool is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits of a width or precision; saturates above max_text_length.
 size_t read_number(const char*& cursor) {

@@ -9,6 +9,7 @@
 // both assigns the values and counts what they took.
 #include "stdio/scan.h"
 
+#include "stdio/char_class.h"
 #include "stdio/scan_format.h"
 
 namespace velk::stdio {
@@ -158,11 +159,9 @@ int scan_pass(const char* text, const char* pass, void** s, int used) {
   }
 }
 
-constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr bool is_decimal(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_octal(char c) { return c >= '0' && c <= '7'; }
-constexpr bool is_hex(char c) { return is_decimal(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
-constexpr bool is_name(char c) { return is_decimal(c) || (lower(c) >= 'a' && lower(c) <= 'z') || c == '_'; }
+constexpr bool is_hex(char c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); }
+constexpr bool is_name(char c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'z') || c == '_'; }
 
 using window_index = velk::uint32_t;
 
@@ -198,9 +197,9 @@ window_index integer_end(char conversion, const char* text, window_index at, win
   at = past_sign(text, at, length);
   if (conversion == 'p' && at < length && text[at] == '(') return past_word("(nil)", text, at, length);
   if (conversion == 'o') return run_of(is_octal, text, at, length);
-  if (conversion == 'd' || conversion == 'u') return run_of(is_decimal, text, at, length);
+  if (conversion == 'd' || conversion == 'u') return run_of(is_digit, text, at, length);
   const window_index digits = past_hex_prefix(text, at, length);
-  if (digits == at && conversion == 'i') return run_of(is_decimal, text, at, length);
+  if (digits == at && conversion == 'i') return run_of(is_digit, text, at, length);
   return run_of(is_hex, text, digits, length);
 }
 
@@ -215,11 +214,11 @@ window_index float_end(const char* text, window_index at, window_index length) {
   }
   const window_index digits = past_hex_prefix(text, at, length);
   const bool hex = digits != at;
-  const auto digit = [hex](char c) { return hex ? is_hex(c) : is_decimal(c); };
+  const auto digit = [hex](char c) { return hex ? is_hex(c) : is_digit(c); };
   window_index end = run_of(digit, text, digits, length);
   if (end < length && text[end] == '.') end = run_of(digit, text, end + 1, length);
   if (end < length && lower(text[end]) == (hex ? 'p' : 'e'))
-    end = run_of(is_decimal, text, past_sign(text, end + 1, length), length);
+    end = run_of(is_digit, text, past_sign(text, end + 1, length), length);
   return end;
 }
 

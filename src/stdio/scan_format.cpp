@@ -1,9 +1,9 @@
 #include "stdio/scan_format.h"
 
+#include "stdio/char_class.h"
+
 namespace velk::stdio {
 namespace {
-
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr unsigned bit(size_modifier size) { return 1u << static_cast<unsigned>(size); }
 
