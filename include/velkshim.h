@@ -39,6 +39,18 @@ extern "C" {
 #define VELKSHIM_API
 #endif
 
+/* The compiler checks the arguments of a format against it and knows the
+ * calls that never return, as with the system's standard headers. */
+#if defined(__GNUC__)
+#define VELKSHIM_PRINTF(format, first) __attribute__((__format__(__printf__, format, first)))
+#define VELKSHIM_SCANF(format, first) __attribute__((__format__(__scanf__, format, first)))
+#define VELKSHIM_NORETURN __attribute__((__noreturn__))
+#else
+#define VELKSHIM_PRINTF(format, first)
+#define VELKSHIM_SCANF(format, first)
+#define VELKSHIM_NORETURN
+#endif
+
 /* Each shared type is defined once, here or by the system's standard
  * headers, whichever a unit includes first. */
 #ifndef VELKSHIM_FILE_DEFINED
@@ -96,18 +108,18 @@ VELKSHIM_API int fflush(FILE* stream);
 VELKSHIM_API int fgetc(FILE* stream);
 VELKSHIM_API char* fgets(char* buffer, int n, FILE* stream);
 VELKSHIM_API size_t fread(void* buffer, size_t size, size_t count, FILE* stream);
-VELKSHIM_API int fscanf(FILE* stream, const char* format, ...);
+VELKSHIM_API int fscanf(FILE* stream, const char* format, ...) VELKSHIM_SCANF(2, 3);
 VELKSHIM_API int fseek(FILE* stream, long offset, int whence);
 
 /* Console output and formatting */
 VELKSHIM_API int putc(int c, FILE* stream);
 VELKSHIM_API int putchar(int c);
-VELKSHIM_API int vfprintf(FILE* stream, const char* format, va_list args);
-VELKSHIM_API int vsnprintf(char* buffer, size_t size, const char* format, va_list args);
+VELKSHIM_API int vfprintf(FILE* stream, const char* format, va_list args) VELKSHIM_PRINTF(2, 0);
+VELKSHIM_API int vsnprintf(char* buffer, size_t size, const char* format, va_list args) VELKSHIM_PRINTF(3, 0);
 
 /* Jumps, environment and clock */
 VELKSHIM_API int setjmp(jmp_buf env);
-VELKSHIM_API void longjmp(jmp_buf env, int value);
+VELKSHIM_API VELKSHIM_NORETURN void longjmp(jmp_buf env, int value);
 VELKSHIM_API char* getenv(const char* name);
 VELKSHIM_API int putenv(char* text);
 VELKSHIM_API time_t time(time_t* t);

@@ -23,7 +23,7 @@ using va_list = __builtin_va_list;
 extern "C" {
 
 // System API library: heap, strings, console, process end.
-int printf(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] int printf(const char* format, ...);
 [[noreturn]] void exit(int status);
 void* malloc(velk::size_t size);
 void free(void* block);
@@ -34,7 +34,7 @@ int strncmp(const char* a, const char* b, velk::size_t count);
 
 // System C library.
 int isdigit(int c);
-int vsprintf(char* buffer, const char* format, velk::va_list args);
-int vsscanf(const char* text, const char* format, velk::va_list args);
+[[gnu::format(printf, 2, 0)]] int vsprintf(char* buffer, const char* format, velk::va_list args);
+[[gnu::format(scanf, 2, 0)]] int vsscanf(const char* text, const char* format, velk::va_list args);
 
 }  // extern "C"

@@ -23,10 +23,8 @@ constexpr unsigned kTlsDirectory = 9;
 // What the module may call, by library: everything the system offers it.
 const std::map<std::string, std::set<std::string>>& system_contract() {
   static const std::map<std::string, std::set<std::string>> contract = {
-      {"VELKAPI.DLL",
-       {"malloc", "free", "memcpy", "strlen", "strcpy", "strncmp", "printf", "exit", "velkapi_call_file_read_data",
-        "velkapi_cmemoryinfo_dispose", "velkapi_cmemoryinfo_delete", "syscall_get_tick"}},
-      {"VELKLIBC.DLL", {"isdigit", "vsprintf", "vsscanf"}},
+      {"VELKAPI.DLL", {VELK_VELKAPI_NAMES}},
+      {"VELKLIBC.DLL", {VELK_VELKLIBC_NAMES}},
   };
   return contract;
 }
