@@ -120,6 +120,8 @@ static int compare_ints(const void* a, const void* b) {
   return (x > y) - (x < y);
 }
 
+static int compare_records(const void* a, const void* b) { return strcmp(a, b); }
+
 static void sorting(void) {
   int items[300], key;
   unsigned n, i, round;
@@ -135,6 +137,13 @@ static void sorting(void) {
       printf("%d:%d ", key, found ? *found : -1);
     }
     printf("\n");
+  }
+  {
+    /* Three-byte records, sorted by their bytes: no item is an int. */
+    char records[200][3];
+    for (i = 0; i < 200; i++) random_text(records[i], "abc", 2);
+    qsort(records, 200, sizeof records[0], compare_records);
+    for (i = 0; i < 200; i++) printf("%s%c", records[i], i + 1 < 200 ? ' ' : '\n');
   }
 }
 
