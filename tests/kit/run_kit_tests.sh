@@ -146,8 +146,9 @@ echo "--- the support library against the host C library"
 # build prints, the PE program what a 32-bit build (gcc -m32) prints.
 compare="$here/support/compare.c"
 compare_to() { # build reference-compiler-flags
+  # shellcheck disable=SC2086
   if ! gcc $2 -std=c99 -O2 -Wall -Wextra -Werror "$compare" -o "$work/compare_ref_$1" 2>"$work/compare_ref.err"; then
-    skip "support library against the host C library ($1): gcc $2 cannot build with the host C library"
+    skip "support library against the host C library ($1): gcc $2 cannot build a program (for -m32: install gcc-multilib)"
     return
   fi
   (cd "$work/$1" && "$work/compare_ref_$1" >"$work/compare_$1.expected")
@@ -166,7 +167,6 @@ compare_to() { # build reference-compiler-flags
     fi
     # The support sources themselves under AddressSanitizer and
     # UndefinedBehaviorSanitizer; they take the archive's place.
-    # shellcheck disable=SC2046
     if "$cc" --host -O1 -fno-builtin -fno-tree-loop-distribute-patterns -fsanitize=address,undefined \
       -fno-sanitize-recover=all "$compare" "$source_dir"/kit/support/*.c -o "$work/host/compare_sanitized" \
       2>"$work/compare_sanitized.err"; then
