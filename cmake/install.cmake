@@ -1,18 +1,30 @@
 # Install rules. The host build and the PE build install into one prefix side
-# by side; the CMake package picks the build the consuming project targets.
-#   include/velkshim.h                          both builds
-#   lib/libvelkshim.so*, lib/pkgconfig/          host
-#   lib/velkshim/i686/{bin,lib,stand-ins}/       PE
-#   lib/cmake/velkshim/                          both: one targets file each
+# by side, also into /usr of a multiarch system; the CMake package picks the
+# build the consuming project targets.
+#   include/velkshim.h                               both builds
+#   bin/velkshim-cc, bin/velkshim-run                both, the same files
+#   <libdir>/libvelkshim.so*, <libdir>/pkgconfig/    host (<libdir>: lib, lib64, lib/x86_64-linux-gnu)
+#   lib/velkshim/{include,include-next,host}/        the kit (kit/CMakeLists.txt)
+#   lib/velkshim/i686/{bin,lib,stand-ins}/           PE
+#   lib/cmake/velkshim/                              both: one targets file each
+#   share/doc/velkshim/, share/man/man1/             both, the same files
 # Other parts of the kit add their targets to the export set of their build,
 # velkshim-host-targets or velkshim-pe-targets.
 include(GNUInstallDirs)
 
-set(VELK_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/velkshim)
-set(VELK_PE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/velkshim/i686)
+set(VELK_CMAKE_PACKAGE_DIR lib/cmake/velkshim)
+set(VELK_PE_INSTALL_DIR lib/velkshim/i686)
 
 install(FILES ${PROJECT_SOURCE_DIR}/include/velkshim.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  ${PROJECT_SOURCE_DIR}/docs/reference.md ${PROJECT_SOURCE_DIR}/docs/porting.md ${PROJECT_SOURCE_DIR}/docs/robustness.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/examples/summary.c DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/examples/data/sample.txt ${PROJECT_SOURCE_DIR}/examples/data/sample.expected
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/data)
+# The porting guide's examples, each with the output it prints.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/tests/kit/porting ${PROJECT_SOURCE_DIR}/tests/kit/report
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples PATTERN .gitattributes EXCLUDE)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   set(VELK_EXPORT_SET velkshim-pe-targets)
@@ -24,19 +36,14 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   # Their import libraries are not installed: programs link against import
   # libraries made from the system's contract.
   # Debug information beside the image, which names it, for gdb.
-  install(FILES ${VELK_PE_DEBUG_FILE} DESTINATION ${VELK_PE_INSTALL_DIR}/bin)
+  install(FILES $<TARGET_FILE:velkshim>.debug DESTINATION ${VELK_PE_INSTALL_DIR}/bin)
   install(FILES $<TARGET_FILE:velkapi> $<TARGET_FILE:velklibc> DESTINATION ${VELK_PE_INSTALL_DIR}/stand-ins)
 else()
   set(VELK_EXPORT_SET velkshim-host-targets)
   install(TARGETS velkshim EXPORT ${VELK_EXPORT_SET}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-  # The .pc file finds the prefix from its own folder, so the installed tree
-  # can move.
-  file(RELATIVE_PATH VELK_PC_TO_PREFIX /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
-  string(REGEX REPLACE "/$" "" VELK_PC_TO_PREFIX "${VELK_PC_TO_PREFIX}")
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/velkshim.pc.in ${PROJECT_BINARY_DIR}/velkshim.pc @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/velkshim.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  # velkshim.pc is the kit's (kit/CMakeLists.txt): the driver's --host flags.
 endif()
 
 install(EXPORT ${VELK_EXPORT_SET} NAMESPACE velkshim:: DESTINATION ${VELK_CMAKE_PACKAGE_DIR})

@@ -1,7 +1,15 @@
 # find_package(velkshim) gives velkshim::velkshim for the build the consuming
 # project targets: the PE build (VELKSHIM.DLL and its import library) when it
 # builds programs of the system, 32-bit Windows-like, e.g. with the kit's
-# toolchain file; the host build (libvelkshim.so) otherwise.
+# toolchain file; the host build (libvelkshim.so) otherwise. The PE build also
+# gives velkshim::velkapi and velkshim::velklibc, our stand-ins for the
+# system's libraries, so that $<TARGET_RUNTIME_DLLS> names all three DLLs.
+#
+# A program linked with velkshim::velkshim is built as velkshim-cc builds it:
+# the target carries the driver's --cflags (the system's headers before any
+# C library's, and no ISO meaning of the module's functions) and, for
+# executables, its --libs. Under the kit's toolchain file, which gives every
+# target those already, the target adds only the module.
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   if(CMAKE_SIZEOF_VOID_P AND NOT CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(velkshim_FOUND FALSE)
@@ -25,10 +33,57 @@ if(NOT EXISTS ${_velkshim_targets})
 endif()
 include(${_velkshim_targets})
 
+get_filename_component(_velkshim_prefix ${CMAKE_CURRENT_LIST_DIR}/../../.. ABSOLUTE)
 if(_velkshim_build STREQUAL "pe")
   # Our stand-ins for the system's libraries: copy them beside a program to
-  # run it under Wine.
-  get_filename_component(velkshim_STAND_IN_DIR ${CMAKE_CURRENT_LIST_DIR}/../../velkshim/i686/stand-ins ABSOLUTE)
+  # run it under Wine (velkshim-run does that by itself).
+  set(velkshim_STAND_IN_DIR ${_velkshim_prefix}/lib/velkshim/i686/stand-ins)
+endif()
+
+if(NOT TARGET velkshim::velkshim_kit_flags)
+  if(_velkshim_build STREQUAL "pe")
+    foreach(_velkshim_library VELKAPI VELKLIBC)
+      string(TOLOWER ${_velkshim_library} _velkshim_lower)
+      add_library(velkshim::${_velkshim_lower} SHARED IMPORTED)
+      set_target_properties(velkshim::${_velkshim_lower} PROPERTIES
+        IMPORTED_LOCATION ${velkshim_STAND_IN_DIR}/${_velkshim_library}.DLL
+        IMPORTED_IMPLIB ${_velkshim_prefix}/lib/velkshim/i686/lib/lib${_velkshim_lower}.dll.a)
+      set_property(TARGET velkshim::velkshim APPEND PROPERTY INTERFACE_LINK_LIBRARIES velkshim::${_velkshim_lower})
+    endforeach()
+    set(_velkshim_mode "")
+    set(_velkshim_cc_variable VELKSHIM_CC)
+  else()
+    set(_velkshim_mode --host)
+    set(_velkshim_cc_variable VELKSHIM_HOST_CC)
+  endif()
+
+  add_library(velkshim::velkshim_kit_flags INTERFACE IMPORTED)
+  if(NOT VELKSHIM_TOOLCHAIN)
+    # The flags for this project's own C compiler.
+    set(_velkshim_env)
+    if(CMAKE_C_COMPILER)
+      set(_velkshim_env ${CMAKE_COMMAND} -E env ${_velkshim_cc_variable}=${CMAKE_C_COMPILER})
+    endif()
+    foreach(_velkshim_part cflags libs)
+      execute_process(COMMAND ${_velkshim_env} ${_velkshim_prefix}/bin/velkshim-cc ${_velkshim_mode} --${_velkshim_part}
+        OUTPUT_VARIABLE _velkshim_${_velkshim_part} ERROR_VARIABLE _velkshim_error RESULT_VARIABLE _velkshim_status
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+      if(NOT _velkshim_status EQUAL 0)
+        set(velkshim_FOUND FALSE)
+        set(velkshim_NOT_FOUND_MESSAGE "velkshim-cc ${_velkshim_mode} --${_velkshim_part}: ${_velkshim_error}")
+        return()
+      endif()
+      separate_arguments(_velkshim_${_velkshim_part} UNIX_COMMAND "${_velkshim_${_velkshim_part}}")
+    endforeach()
+    # The start object and the rest of the link line are for programs only.
+    list(TRANSFORM _velkshim_libs PREPEND "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:")
+    list(TRANSFORM _velkshim_libs APPEND ">")
+    set_target_properties(velkshim::velkshim_kit_flags PROPERTIES
+      INTERFACE_COMPILE_OPTIONS "${_velkshim_cflags}"
+      INTERFACE_LINK_LIBRARIES "${_velkshim_libs}")
+  endif()
+  set_property(TARGET velkshim::velkshim APPEND PROPERTY INTERFACE_LINK_LIBRARIES velkshim::velkshim_kit_flags)
 endif()
 unset(_velkshim_build)
 unset(_velkshim_targets)
+unset(_velkshim_prefix)

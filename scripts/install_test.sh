@@ -8,6 +8,9 @@ set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd -P)
 
+# man shows the installed manual pages; git makes the fresh clone.
+./scripts/ensure_packages.sh man-db git pkgconf
+
 for build in host pe; do
   if [ ! -f "build/$build/CMakeCache.txt" ]; then
     echo "install test: build/$build is missing; build the presets host and pe first" >&2
@@ -16,8 +19,18 @@ for build in host pe; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 work=$(cd "$work" && pwd -P)
+# velkshim-run makes its Wine prefix in this cache folder; its server keeps
+# writing there for a few seconds after the last program ends.
+export XDG_CACHE_HOME="$work/cache"
+cleanup() {
+  if [ -d "$XDG_CACHE_HOME/velkshim/wineprefix" ]; then
+    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -w 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() {
   echo "install test: $*" >&2
   exit 1
@@ -44,8 +57,20 @@ for file in include/velkshim.h \
   lib/cmake/velkshim/velkshimConfig.cmake lib/cmake/velkshim/velkshimConfigVersion.cmake \
   lib/cmake/velkshim/velkshim-host-targets.cmake lib/cmake/velkshim/velkshim-pe-targets.cmake \
   lib/velkshim/i686/bin/VELKSHIM.DLL lib/velkshim/i686/bin/VELKSHIM.DLL.debug lib/velkshim/i686/lib/libvelkshim.dll.a \
-  lib/velkshim/i686/stand-ins/VELKAPI.DLL lib/velkshim/i686/stand-ins/VELKLIBC.DLL share/doc/velkshim/LICENSE; do
+  lib/velkshim/i686/stand-ins/VELKAPI.DLL lib/velkshim/i686/stand-ins/VELKLIBC.DLL share/doc/velkshim/LICENSE \
+  bin/velkshim-cc bin/velkshim-run lib/velkshim/include/velkshim.h lib/velkshim/host/libdir \
+  share/doc/velkshim/reference.md share/doc/velkshim/porting.md share/doc/velkshim/README.md \
+  share/doc/velkshim/examples/summary.c share/doc/velkshim/examples/data/sample.txt \
+  share/doc/velkshim/examples/porting/read_lines.c share/doc/velkshim/examples/report/report.c \
+  share/man/man1/velkshim-cc.1 share/man/man1/velkshim-run.1; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+# The manual pages render without a complaint of the formatter.
+for tool in velkshim-cc velkshim-run; do
+  page="$prefix/share/man/man1/$tool.1"
+  warnings=$(MANWIDTH=80 MAN_KEEP_FORMATTING= man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l $page failed"
+  [ -z "$warnings" ] || fail "man -l $page warns: $warnings"
+  MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^NAME" || fail "man -l $page shows no NAME"
 done
 [ "$(readlink "$prefix/lib/libvelkshim.so")" = "libvelkshim.so.$major" ] || fail "libvelkshim.so links elsewhere"
 [ "$(readlink "$prefix/lib/libvelkshim.so.$major")" = "libvelkshim.so.$version" ] ||
@@ -67,7 +92,7 @@ END
 # Runs a built test program on the numbers and compares with what the module
 # prints; the program must load the libvelkshim.so of $2.
 check_program() {
-  LD_LIBRARY_PATH=$2 "$1" "$work/numbers.txt" >"$work/out.txt" || fail "$1 ended with status $?"
+  (cd "$work" && LD_LIBRARY_PATH=$2 "$1" "$work/numbers.txt") >"$work/out.txt" || fail "$1 ended with status $?"
   diff -u "$work/expected.txt" "$work/out.txt" || fail "$1 printed other text"
   loaded=$(LD_LIBRARY_PATH=$2 ldd "$1" | sed -n 's/.*libvelkshim\.so\.[0-9]* => \([^ ]*\) .*/\1/p')
   [ "$(realpath "$loaded")" = "$(realpath "$2/libvelkshim.so.$major")" ] || fail "$1 loads libvelkshim from '$loaded'"
@@ -79,7 +104,7 @@ export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 [ "$(realpath -m "$(pkg-config --variable=sysincludedir velkshim)")" = "$prefix/lib/velkshim/include" ] ||
   fail "sysincludedir is $(pkg-config --variable=sysincludedir velkshim)"
 # shellcheck disable=SC2046
-cc -std=c11 -ffreestanding -Wall -Werror $(pkg-config --cflags velkshim) tests/install/program.c \
+cc -std=c11 -Wall -Werror $(pkg-config --cflags velkshim) tests/install/program.c \
   -o "$work/pc_program" $(pkg-config --libs velkshim)
 check_program "$work/pc_program" "$prefix/lib"
 
@@ -122,14 +147,18 @@ diff -u "$work/pe-files.expected" "$work/consumer-pe/velkshim-files.txt" || fail
 cmake --build "$work/consumer-pe" >/dev/null
 i686-w64-mingw32-objdump -p "$work/consumer-pe/probe.dll" | grep -q "DLL Name: VELKSHIM.DLL" || fail "the PE probe does not import VELKSHIM.DLL"
 
-if [ -f tests/kit/run_kit_tests.sh ]; then
-  step "kit"
-  sh tests/kit/run_kit_tests.sh "$prefix"
-fi
+step "routes: pkg-config, find_package, the toolchain file, velkshim-cc, velkshim-run"
+sh tests/kit/run_route_tests.sh "$prefix"
+
+step "kit"
+WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" sh tests/kit/run_kit_tests.sh "$prefix"
 
 step "add_subdirectory"
 cmake -S tests/install/subproject -B "$work/subproject" -DVELKSHIM_SOURCE_DIR="$root" >/dev/null
 cmake --build "$work/subproject" -j 8 >/dev/null
 check_program "$work/subproject/consumer" "$work/subproject/velkshim"
+
+step "README's lines on a fresh clone, and a /usr install"
+sh tests/install/fresh_clone_test.sh
 
 echo "--- install test: passed"

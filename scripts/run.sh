@@ -1,7 +1,8 @@
 #!/bin/sh
 # The main job on the system: builds VELKSHIM.DLL and the kit (tests off),
 # builds the example program examples/summary.c with velkshim-cc, and runs it
-# under Wine beside VELKSHIM.DLL and the stand-ins of the system's libraries.
+# under Wine with velkshim-run, beside VELKSHIM.DLL and the stand-ins of the
+# system's libraries.
 # Then builds the same source as its host twin against libvelkshim.so and
 # runs that too. Both print the summary of examples/data/sample.txt.
 set -eu
@@ -21,29 +22,23 @@ host=build/run-host
 step "building VELKSHIM.DLL, the stand-ins and the kit ($pe)"
 cmake -S . -B "$pe" --toolchain cmake/toolchain-mingw-i686.cmake \
   -DCMAKE_BUILD_TYPE=Release -DVELK_BUILD_TESTS=OFF >/dev/null
-cmake --build "$pe" -j "$jobs" --target velkshim_kit >/dev/null
+cmake --build "$pe" -j "$jobs" >/dev/null
 kit_pe="$root/$pe/kit-prefix"
 echo "    $(ls "$kit_pe"/lib/velkshim/i686/bin/VELKSHIM.DLL)"
 
 step "building libvelkshim.so and the host kit ($host)"
 cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELK_BUILD_TESTS=OFF >/dev/null
-cmake --build "$host" -j "$jobs" --target velkshim_kit >/dev/null
+cmake --build "$host" -j "$jobs" >/dev/null
 kit_host="$root/$host/kit-prefix"
 
 run="$root/$pe/example"
 mkdir -p "$run"
 step "velkshim-cc examples/summary.c -o summary.exe"
 "$kit_pe/bin/velkshim-cc" -O2 -Wall -Wextra -Werror examples/summary.c -o "$run/summary.exe"
-cp "$kit_pe"/lib/velkshim/i686/bin/VELKSHIM.DLL "$kit_pe"/lib/velkshim/i686/stand-ins/*.DLL "$run/"
 echo "    imports: $(i686-w64-mingw32-objdump -p "$run/summary.exe" | sed -n 's/^.*DLL Name: //p' | tr '\n' ' ')"
 
-export WINEPREFIX="$root/$pe/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -d "$WINEPREFIX" ]; then
-  step "making a Wine prefix ($WINEPREFIX)"
-  env -u DISPLAY wine wineboot --init >/dev/null 2>&1
-fi
-step "under Wine: summary.exe, in examples/data (the system gives no command line; it reads sample.txt)"
-(cd examples/data && env -u DISPLAY wine "$run/summary.exe")
+step "velkshim-run summary.exe, in examples/data (the system gives no command line; it reads sample.txt)"
+(cd examples/data && "$kit_pe/bin/velkshim-run" "$run/summary.exe")
 
 step "velkshim-cc --host examples/summary.c -o summary (the host twin)"
 "$kit_host/bin/velkshim-cc" --host -O2 -Wall -Wextra -Werror examples/summary.c -o "$root/$host/summary"

@@ -1,46 +1,47 @@
 # CMake toolchain for programs of the system, the same build as velkshim-cc:
 #
 #   cmake -DCMAKE_TOOLCHAIN_FILE=<prefix>/lib/cmake/velkshim/velkshim-toolchain.cmake ...
+#   cmake -DCMAKE_TOOLCHAIN_FILE=... -DVELKSHIM_HOST=ON ...    the host twins
 #
-# C sources see only the system's standard headers and the compiler's own;
-# every executable gets the start object, the import libraries of
-# VELKSHIM.DLL, VELKAPI.DLL and VELKLIBC.DLL, the support library and libgcc,
-# and nothing else. find_package(velkshim) finds the package beside this file.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86)
-
-get_filename_component(VELKSHIM_KIT_DIR "${CMAKE_CURRENT_LIST_DIR}/../../velkshim" ABSOLUTE)
-set(VELKSHIM_KIT_LIB "${VELKSHIM_KIT_DIR}/i686/lib")
-if(NOT EXISTS "${VELKSHIM_KIT_DIR}/include/stdio.h")
-  message(FATAL_ERROR "the system's headers are not in ${VELKSHIM_KIT_DIR}/include")
+# The compiler, the compile flags and what follows a program's objects on the
+# link line all come from velkshim-cc (--print-cc, --cflags, --libs) of the
+# same prefix. PE programs run under Wine through velkshim-run, which is the
+# emulator: add_test and ctest run them as they run host programs.
+# find_package(velkshim) finds the package beside this file.
+get_filename_component(_velkshim_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+set(VELKSHIM_TOOLCHAIN "${CMAKE_CURRENT_LIST_FILE}")
+set(VELKSHIM_DRIVER "${_velkshim_prefix}/bin/velkshim-cc")
+if(NOT EXISTS "${VELKSHIM_DRIVER}")
+  message(FATAL_ERROR "velkshim-cc is not in ${_velkshim_prefix}/bin: the toolchain file works from the kit's prefix")
 endif()
 
-find_program(VELKSHIM_C_COMPILER
-  NAMES i686-w64-mingw32-gcc i686-w64-mingw32-gcc-posix i686-w64-mingw32-gcc-win32)
-if(NOT VELKSHIM_C_COMPILER)
-  message(FATAL_ERROR "i686-w64-mingw32-gcc not found: install the package gcc-mingw-w64-i686")
+# Try-compile projects read this file again and must build the same way.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VELKSHIM_HOST)
+if(VELKSHIM_HOST)
+  set(_velkshim_mode --host)
+else()
+  set(_velkshim_mode "")
+  set(CMAKE_SYSTEM_NAME Windows)
+  set(CMAKE_SYSTEM_PROCESSOR x86)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${_velkshim_prefix}/bin/velkshim-run")
 endif()
+
+function(_velkshim_ask out)
+  execute_process(COMMAND "${VELKSHIM_DRIVER}" ${_velkshim_mode} ${ARGN}
+    OUTPUT_VARIABLE answer ERROR_VARIABLE error RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${error}")
+  endif()
+  set(${out} "${answer}" PARENT_SCOPE)
+endfunction()
+_velkshim_ask(_velkshim_cc --print-cc)
+find_program(VELKSHIM_C_COMPILER NAMES ${_velkshim_cc} NO_CACHE REQUIRED)
 set(CMAKE_C_COMPILER "${VELKSHIM_C_COMPILER}")
-
-execute_process(COMMAND "${VELKSHIM_C_COMPILER}" -print-file-name=include
-  OUTPUT_VARIABLE _velkshim_cc_include OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND "${VELKSHIM_C_COMPILER}" -print-file-name=include-fixed
-  OUTPUT_VARIABLE _velkshim_cc_fixed OUTPUT_STRIP_TRAILING_WHITESPACE)
-execute_process(COMMAND "${VELKSHIM_C_COMPILER}" -print-libgcc-file-name
-  OUTPUT_VARIABLE _velkshim_libgcc OUTPUT_STRIP_TRAILING_WHITESPACE)
-
-set(_velkshim_includes "-nostdinc -isystem \"${VELKSHIM_KIT_DIR}/include\" -isystem \"${_velkshim_cc_include}\"")
-if(IS_ABSOLUTE "${_velkshim_cc_fixed}" AND IS_DIRECTORY "${_velkshim_cc_fixed}")
-  string(APPEND _velkshim_includes " -isystem \"${_velkshim_cc_fixed}\"")
-endif()
-string(APPEND _velkshim_includes " -isystem \"${VELKSHIM_KIT_DIR}/include-next\"")
-set(CMAKE_C_FLAGS_INIT
-  "${_velkshim_includes} -fno-builtin-strchr -fno-builtin-abort -fno-builtin-fmod -fno-builtin-putchar -fno-builtin-putc -fno-builtin-fputc -fno-builtin-fputs -fno-builtin-fprintf -fno-builtin-vfprintf -fno-printf-return-value -msse2 -mfpmath=sse -Werror=implicit-function-declaration -Werror=return-type")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -nostartfiles -Wl,--entry=_velkshim_start")
-# Cached before the platform files offer their Windows libraries.
-set(CMAKE_C_STANDARD_LIBRARIES
-  "\"${VELKSHIM_KIT_LIB}/velkshim_start.o\" \"${VELKSHIM_KIT_LIB}/libvelkshim_support.a\" \"${VELKSHIM_KIT_LIB}/libvelkshim.dll.a\" \"${VELKSHIM_KIT_LIB}/libvelkapi.dll.a\" \"${VELKSHIM_KIT_LIB}/libvelklibc.dll.a\" \"${_velkshim_libgcc}\""
-  CACHE STRING "Libraries of every program of the system" FORCE)
+_velkshim_ask(_velkshim_cflags --cflags)
+_velkshim_ask(_velkshim_libs --libs)
+set(CMAKE_C_FLAGS_INIT "${_velkshim_cflags}")
+# Cached before the platform files offer their own libraries.
+set(CMAKE_C_STANDARD_LIBRARIES "${_velkshim_libs}" CACHE STRING "What follows every program's objects" FORCE)
 
 if(NOT DEFINED velkshim_DIR AND EXISTS "${CMAKE_CURRENT_LIST_DIR}/velkshimConfig.cmake")
   set(velkshim_DIR "${CMAKE_CURRENT_LIST_DIR}" CACHE PATH "The velkshim package beside the toolchain file")

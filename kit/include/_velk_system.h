@@ -3,6 +3,12 @@
 #ifndef _VELK_SYSTEM_H
 #define _VELK_SYSTEM_H
 
+/* A unit that has seen a host C library's headers would call the module
+ * through that library's declarations and macros, which mean other things. */
+#if defined(__GLIBC__) || defined(_FEATURES_H) || defined(__MINGW64_VERSION_MAJOR) || defined(_NEWLIB_VERSION)
+#error "a host C library's header is included (it came before the system's): a program of the system sees only the system's headers (drop the host's include folders; build with velkshim-cc, or take its flags from velkshim-cc --cflags)"
+#endif
+
 /* size_t and NULL from the compiler's own <stddef.h>, nothing else of it. */
 #define __need_size_t
 #define __need_NULL

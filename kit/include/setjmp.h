@@ -15,7 +15,7 @@ _VELK_BEGIN
 VELKSHIM_API int setjmp(jmp_buf env);
 VELKSHIM_API _VELK_NORETURN void longjmp(jmp_buf env, int value) __attribute__((__warning__(
     "longjmp ends the program here (status 1): setjmp saves nothing, so there is nowhere to jump; see "
-    "'Stop messages go to the console' in docs/porting.md")));
+    "'Stop messages go to the console' in the porting guide (porting.md)")));
 
 _VELK_END
 

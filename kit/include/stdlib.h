@@ -38,7 +38,7 @@ _VELK_IMPORT _VELK_NORETURN void exit(int status);
  * call fails to build with this text. */
 void* realloc(void* block, size_t size)
     __attribute__((__error__("realloc is not offered: the system's heap does not tell a block's size; keep the "
-                             "size and copy, see 'No realloc' in docs/porting.md")));
+                             "size and copy, see 'No realloc' in the porting guide (porting.md)")));
 
 /* The kit's support library, linked into the program itself. The strto
  * functions set errno to ERANGE when the value does not fit and to EINVAL
@@ -64,7 +64,7 @@ long long llabs(long long n);
  * &strtod are the export itself. */
 #if defined(__GNUC__) && !defined(__cplusplus)
 __attribute__((__warning__("strtod never writes its end pointer here: the pointer keeps its old value; "
-                           "see 'Numbers from text: strtod never writes end' in docs/porting.md"))) double
+                           "see 'Numbers from text: strtod never writes end' in the porting guide (porting.md)"))) double
 _velk_strtod_warned(const char* text, char** end) __asm__(_VELK_ASM_NAME(strtod));
 static __inline__ __attribute__((__always_inline__, __artificial__)) double _velk_strtod_end(const char* text,
                                                                                              char** end) {

@@ -12,8 +12,9 @@ static void say(const char* format, ...) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  FILE* data = fopen(argv[1], "r");
+  /* Built as a host twin (pkg-config, find_package) it sees no arguments. */
+  const char* path = argc > 1 && argv[1] != 0 ? argv[1] : "numbers.txt";
+  FILE* data = fopen(path, "r");
   if (data == 0) return 1;
   double sum = 0;
   char line[64];

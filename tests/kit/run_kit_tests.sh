@@ -27,6 +27,7 @@ cc="$prefix/bin/velkshim-cc"
 [ -x "$cc" ] || { echo "no velkshim-cc in $prefix/bin" >&2; exit 1; }
 kit=$(cd "$("$cc" --print-kit-dir)" && pwd)
 libdir=$(cd "$kit/.." && pwd)
+version=$(sed -n 's/^project(velkshim VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-kit.XXXXXX")
 own_wineprefix=
@@ -54,7 +55,7 @@ if [ -f "$kit/i686/lib/libvelkshim.dll.a" ] && [ -f "$kit/i686/bin/VELKSHIM.DLL"
   if command -v wine >/dev/null 2>&1; then have_pe=1; else skip "PE programs: wine not found"; fi
 fi
 have_host=0
-[ -e "$libdir/libvelkshim.so" ] && [ -f "$kit/host/velkshim_start.o" ] && have_host=1
+"$cc" --host --libs >/dev/null 2>&1 && have_host=1
 [ "$have_pe" = 1 ] || [ "$have_host" = 1 ] || { echo "neither build of the module is in $prefix" >&2; exit 1; }
 
 if [ "$have_pe" = 1 ]; then
@@ -225,6 +226,34 @@ for build in $builds; do
 done >"$work/traps.log"
 cat "$work/traps.log"
 failures=$((failures + $(grep -c '^FAIL' "$work/traps.log" || true)))
+
+echo "--- the tools' own usage"
+# Each case: the tool, its arguments, the status, a text its output holds.
+while IFS='|' read -r tool arguments status expected; do
+  actual=0
+  # shellcheck disable=SC2086
+  "$prefix/bin/$tool" $arguments >"$work/tool.out" 2>&1 || actual=$?
+  if [ "$actual" = "$status" ] && grep -qF -- "$expected" "$work/tool.out"; then
+    pass "$tool $arguments: $expected"
+  else
+    cat "$work/tool.out"
+    fail "$tool $arguments: status $actual, expected $status and '$expected'"
+  fi
+done <<END
+velkshim-cc|--help|0|Usage: velkshim-cc [--host] [cc options] file...
+velkshim-cc|--help|0|Kit:   $kit
+velkshim-cc|--help|0|VELKSHIM_HOST_CC  the compiler for host twins
+velkshim-cc|--version|0|velkshim-cc (velkshim kit) $version
+velkshim-cc|--host --version|0|host  gcc
+velkshim-cc|-O2 -Wall|1|velkshim-cc: no input file: give a C source
+velkshim-cc|--host --cflags|0|-fno-builtin-strchr
+velkshim-cc|--cflags -c|1|--cflags takes no other arguments
+velkshim-run|--help|0|Usage: velkshim-run [--] prog.exe [argument...]
+velkshim-run|--help|0|XDG_CACHE_HOME
+velkshim-run|--version|0|velkshim-run (velkshim kit) $version
+velkshim-run||125|Usage: velkshim-run
+velkshim-run|$work/missing.exe|125|missing.exe: no such file
+END
 
 echo "--- declarations"
 # Every function the headers declare (not the inline wrappers) is an export
