@@ -29,6 +29,9 @@ constexpr Ratio kRatios[] = {
     {"fgets 64 MiB, lines after open", "fgets/64 MiB lines after open/module", "fgets/64 MiB lines after open/host",
      0.6},
     {"fgets 64 MiB, end to end", "fgets/64 MiB end to end/module", "fgets/64 MiB end to end/host", 0.9},
+    {"fscanf %d per item / window scan", "fscanf/%d 1M/module", "fscanf/%d 1M/one scan of its window", 1.15},
+    {"fscanf %lf per item / window scan", "fscanf/%lf 1M/module", "fscanf/%lf 1M/one scan of its window", 1.15},
+    {"fscanf %63s per item / window scan", "fscanf/%63s 1M/module", "fscanf/%63s 1M/one scan of its window", 1.15},
     {"fopen 64 MiB / read into malloc", "fopen/64 MiB/module", "fopen/64 MiB/host read into malloc", 0.6},
 };
 
@@ -40,6 +43,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::vector<Run> shown;
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration) {
+        const auto ratio = run.counters.find("ratio");
+        if (!run.error_occurred && ratio != run.counters.end() &&
+            run.run_name.function_name.rfind("linearity/", 0) == 0)
+          linearity_[run.run_name.function_name].push_back(ratio->second.value);
         if (!run.error_occurred && run.iterations > 0)
           seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
                                                          static_cast<double>(run.iterations));
@@ -66,7 +73,32 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
+  // Each case's 10x/1x time, the module's beside the host's.
+  void print_linearity() {
+    if (linearity_.empty()) return;
+    std::printf("\n%-34s %9s %9s %6s\n", "10x data / 1x data (medians)", "module", "host", "goal");
+    for (auto& [name, ratios] : linearity_) {
+      const std::size_t side = name.rfind('/');
+      if (name.compare(side, std::string::npos, "/module") != 0) continue;
+      const std::string what = name.substr(10, side - 10);
+      const double module = median_of(ratios);
+      const auto host = linearity_.find(name.substr(0, side) + "/host");
+      const double theirs = host == linearity_.end() ? 0 : median_of(host->second);
+      std::printf("%-34s %9.2f %9.2f %6.2f%s\n", what.c_str(), module, theirs, kLinearityGoal,
+                  module > kLinearityGoal ? "  over" : "");
+    }
+  }
+
  private:
+  static constexpr double kLinearityGoal = 11;
+
+  static double median_of(std::vector<double>& values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+  }
+
   double median(const char* name) {
     std::vector<double>& times = seconds_[name];
     if (times.empty()) return 0;
@@ -85,6 +117,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, std::vector<double>> seconds_;
+  std::map<std::string, std::vector<double>> linearity_;
 };
 
 bool has_flag(int argc, char** argv, const char* flag) {
@@ -108,6 +141,7 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print_ratios();
+  reporter.print_linearity();
   benchmark::Shutdown();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -245,6 +246,111 @@ void BM_ModuleLinearity(benchmark::State& state, const ScanCase& c) {
   if (ratio > 11) state.SkipWithError(("the 10x file takes " + std::to_string(ratio) + " times as long").c_str());
 }
 
+// The floor of a call: one system scan of the window a call starts with
+// (the next 64 bytes, as the module copies them), the format followed by a
+// count of what it took. "fscanf per item" is the module beside it.
+void BM_WindowScan(benchmark::State& state, const ScanCase& c) {
+  std::ifstream in(c.file(state.range(0)), std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string counted = std::string(c.format) + "%n";
+  std::int64_t items = 0;
+  for (auto _ : state) {
+    Target target{};
+    char window[65];
+    items = 0;
+    for (std::size_t at = 0; at < data.size();) {
+      const std::size_t n = std::min<std::size_t>(64, data.size() - at);
+      std::memcpy(window, data.data() + at, n);
+      window[n] = 0;
+      int taken = -1;
+      if (std::sscanf(window, counted.c_str(), &target, &taken) != 1 || taken <= 0) break;
+      at += static_cast<std::size_t>(taken);
+      ++items;
+    }
+    benchmark::DoNotOptimize(target);
+  }
+  state.SetItemsProcessed(state.iterations() * items);
+}
+
+void BM_ModuleScanPerItem(benchmark::State& state, const ScanCase& c) {
+  const std::string& path = c.file(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(module_scan_all(path.c_str(), c.format));
+}
+
+const ScanCase kIntegers{"%d", [](std::int64_t n) -> const std::string& { return DataFiles::get().integers(n); }};
+
+// Linearity beside the host scanner: every call of a loop over the whole
+// file, a byte stepped over where a call takes nothing, over the data once
+// and ten times over. The "ratio" counter is the 10x time over the 1x time
+// at best; the table at the end sets the module's beside the host's.
+struct LinearCase {
+  const char* format;
+  const char* unit;
+};
+
+std::int64_t module_loop(const char* path, const char* format) {
+  const Velkshim& api = velkshim();
+  alignas(long double) char targets[4][64];
+  VelkFile* stream = api.fopen(path, "r");
+  std::int64_t calls = 0;
+  for (; api.feof(stream) == 0; ++calls)
+    if (api.fscanf(stream, format, targets[0], targets[1], targets[2], targets[3]) <= 0) api.fgetc(stream);
+  api.fclose(stream);
+  return calls;
+}
+
+std::int64_t host_loop(const char* path, const char* format) {
+  alignas(long double) char targets[4][64];
+  std::FILE* stream = std::fopen(path, "rb");
+  std::int64_t calls = 0;
+  for (;; ++calls) {
+    const int got = std::fscanf(stream, format, targets[0], targets[1], targets[2], targets[3]);
+    if (got == EOF || (got == 0 && std::fgetc(stream) == EOF)) break;
+  }
+  std::fclose(stream);
+  return calls;
+}
+
+template <std::int64_t (*Loop)(const char*, const char*)>
+void BM_Linearity(benchmark::State& state, LinearCase c) {
+  const std::int64_t units = state.range(0);
+  const std::string unit = c.unit;
+  const std::string& small = DataFiles::get().repeated(unit, units * static_cast<std::int64_t>(unit.size()));
+  const std::string& large = DataFiles::get().repeated(unit, 10 * units * static_cast<std::int64_t>(unit.size()));
+  double best_small = 1e9, best_large = 1e9;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    Loop(small.c_str(), c.format);
+    auto t1 = std::chrono::steady_clock::now();
+    Loop(large.c_str(), c.format);
+    auto t2 = std::chrono::steady_clock::now();
+    best_small = std::min(best_small, std::chrono::duration<double>(t1 - t0).count());
+    best_large = std::min(best_large, std::chrono::duration<double>(t2 - t1).count());
+  }
+  state.counters["ratio"] = best_large / best_small;
+}
+
+constexpr LinearCase kLinearCases[] = {
+    {"%d", "12 "},      {"%i%1d", "09"},  {"%i%c", "08"},    {"%i", "0x1f "},     {"%o", "0789"},
+    {"%2x%u", "ab12 "}, {"%lf", "1.5 "},  {"%5lf", "1.25e3"}, {"%lf", "infx"},    {"%s", "word "},
+    {"%3s", "abcdefg"}, {"%c", "ab"},     {"%4c", "abcdef"}, {"%[a-z]", "abc1"},  {"%[^\n]", "line\n"},
+    {"%lc", "a\xe9"},   {"%3lc", "abc\xe9"}, {"%ls", "\xff "}, {"%l[a-z]", "B"}, {"x%d", "y5"},
+};
+
+void register_linearity() {
+  for (const LinearCase& c : kLinearCases) {
+    std::string shown = c.format + std::string(" over ") + c.unit;
+    for (char& ch : shown)
+      if (static_cast<unsigned char>(ch) < 32 || static_cast<unsigned char>(ch) > 126) ch = '?';
+    benchmark::RegisterBenchmark(("linearity/" + shown + "/module").c_str(), BM_Linearity<module_loop>, c)
+        ->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("linearity/" + shown + "/host").c_str(), BM_Linearity<host_loop>, c)
+        ->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
+  }
+}
+
+const int kLinearityRegistered = (register_linearity(), 0);
+
 void BM_ModuleFgets(benchmark::State& state) {
   const Velkshim& api = velkshim();
   const std::string& path = DataFiles::get().text();
@@ -352,6 +458,12 @@ BENCHMARK_CAPTURE(BM_ModuleScan, DigitLetter, kDigitLetter)->Arg(160000)->Iterat
 BENCHMARK_CAPTURE(BM_HostScan, DigitLetter, kDigitLetter)->Arg(160000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ModuleLinearity, HexRun, kHexRun)->Arg(160000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ModuleLinearity, DigitLetter, kDigitLetter)->Arg(160000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleScanPerItem, Integers, kIntegers)->Name("fscanf/%d 1M/module")->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowScan, Integers, kIntegers)->Name("fscanf/%d 1M/one scan of its window")->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleScanPerItem, Doubles, kDoubles)->Name("fscanf/%lf 1M/module")->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowScan, Doubles, kDoubles)->Name("fscanf/%lf 1M/one scan of its window")->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModuleScanPerItem, Words, kWords)->Name("fscanf/%63s 1M/module")->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowScan, Words, kWords)->Name("fscanf/%63s 1M/one scan of its window")->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModuleFgets)->Name("fgets/64 MiB end to end/module")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostFgets)->Name("fgets/64 MiB end to end/host")->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModuleFgetsAfterOpen)->Name("fgets/64 MiB lines after open/module")->Iterations(3)->Unit(benchmark::kMillisecond);

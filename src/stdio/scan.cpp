@@ -1,12 +1,13 @@
 // The system scanner reads zero-terminated text, never a stream, and cannot
 // say how much of it a scan took. So the stream is scanned through a window:
 // a zero-terminated copy of the next bytes, small at first and grown only when
-// a scan could have read up to its end. The caller's format runs with a %n
-// mark after every directive; the marks tell where each directive ended, and
-// every directive's own conversion and width tell how far past that it may
-// have looked. The format runs a pass of directives at a time, the caller's
-// pointers and the marks handed over explicitly, so one scan of the window
-// both assigns the values and counts what they took.
+// a scan could have read up to its end. The caller's format runs with a %tn
+// mark after every directive (a count as wide as the address space, so exact
+// past 2 GiB wherever a window can be that large); the marks tell where each
+// directive ended, and every directive's own conversion and width tell how
+// far past that it may have looked. The format runs a pass of directives at a
+// time, the caller's pointers and the marks handed over explicitly, so one
+// scan of the window both assigns the values and counts what they took.
 #include "stdio/scan.h"
 
 #include "stdio/char_class.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kSlotsPerPass = 32;
 constexpr velk::uint32_t kFirstWindow = 64;
 constexpr velk::uint32_t kWindowGrowth = 4;
-constexpr velk::size_t kStackForm = 2048;
+constexpr velk::size_t kStackForm = 3072;
 constexpr velk::size_t kStackWindow = 1024;
 
 // A buffer on the stack while it is large enough, then on the system heap.
@@ -52,6 +53,7 @@ class scratch {
 // One directive of the caller's format as the scan runs it.
 struct step {
   void* target;  // the caller's pointer; null when the directive assigns nothing
+  char* spelled;  // the directive in its pass, followed by its mark
   velk::uint32_t width;
   directive_kind kind;
   size_modifier size;
@@ -60,7 +62,7 @@ struct step {
 };
 
 // The caller's format up to its end or its first refused directive, each
-// directive followed by a %n mark, cut into passes of at most kSlotsPerPass
+// directive followed by a %tn mark, cut into passes of at most kSlotsPerPass
 // pointers, each pass a zero-terminated format of its own. The caller's own
 // %n become marks, written by the module.
 struct scan_form {
@@ -69,8 +71,14 @@ struct scan_form {
   const char* passes;
 };
 
-// The steps, then at most 4 characters for each character of the format.
-velk::size_t form_size(velk::size_t format_length) { return format_length * (sizeof(step) + 4) + 1; }
+constexpr char kMark[] = "%tn";
+using mark = __PTRDIFF_TYPE__;
+
+// The steps, then for each character of the format at most itself, a mark
+// and the end of a pass.
+velk::size_t form_size(velk::size_t format_length) {
+  return format_length * (sizeof(step) + sizeof kMark + 1) + 1;
+}
 
 bool assigns(const directive& d) {
   switch (d.kind) {
@@ -96,9 +104,8 @@ char* write_marked(const directive& d, char* out) {
       for (const char* p = d.begin; p != d.end; ++p) *out++ = *p;
       break;
   }
-  *out++ = '%';
-  *out++ = 'n';
-  return out;
+  __builtin_memcpy(out, kMark, sizeof kMark - 1);
+  return out + sizeof kMark - 1;
 }
 
 scan_form build_form(const char* format, velk::size_t format_length, velk::va_list* args, char* space) {
@@ -120,7 +127,7 @@ scan_form build_form(const char* format, velk::size_t format_length, velk::va_li
     }
     slots += needed;
     void* target = assigning ? velk_va_arg(*args, void*) : nullptr;
-    steps[form.step_count++] = step{target, d.width, d.kind, d.size, d.conversion, false};
+    steps[form.step_count++] = step{target, out, d.width, d.kind, d.size, d.conversion, false};
     out = write_marked(d, out);
   }
   if (form.step_count > 0) {
@@ -142,16 +149,13 @@ static_assert(kSlotsPerPass == 32, "one pointer below for each slot of a pass");
 
 // Hands on as few pointers as the pass takes, in steps of the calls below.
 int scan_pass(const char* text, const char* pass, void** s, int used) {
-  int given = used <= 4 ? 4 : used <= 8 ? 8 : used <= 16 ? 16 : 32;
+  int given = used <= 4 ? 4 : used <= 8 ? 8 : 32;
   for (int i = used; i < given; ++i) s[i] = nullptr;
   switch (given) {
     case 4:
       return scan_text(text, pass, s[0], s[1], s[2], s[3]);
     case 8:
       return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
-    case 16:
-      return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
-                       s[12], s[13], s[14], s[15]);
     default:
       return scan_text(text, pass, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11],
                        s[12], s[13], s[14], s[15], s[16], s[17], s[18], s[19], s[20], s[21], s[22], s[23], s[24],
@@ -199,8 +203,9 @@ window_index integer_end(char conversion, const char* text, window_index at, win
   if (conversion == 'o') return run_of(is_octal, text, at, length);
   if (conversion == 'd' || conversion == 'u') return run_of(is_digit, text, at, length);
   const window_index digits = past_hex_prefix(text, at, length);
-  if (digits == at && conversion == 'i') return run_of(is_digit, text, at, length);
-  return run_of(is_hex, text, digits, length);
+  if (digits != at || conversion != 'i') return run_of(is_hex, text, digits, length);
+  // %i without "0x": a leading zero makes the number octal, read up to the first 8 or 9.
+  return at < length && text[at] == '0' ? run_of(is_octal, text, at, length) : run_of(is_digit, text, at, length);
 }
 
 window_index float_end(const char* text, window_index at, window_index length) {
@@ -226,6 +231,47 @@ bool is_float(char conversion) { return lower(conversion) == 'a' || (lower(conve
 
 bool is_wide(const step& s) { return s.size == size_modifier::l || s.conversion == 'S' || s.conversion == 'C'; }
 
+// The most bytes the scanner reads for one character of any locale.
+constexpr window_index kLongestCharacter = 16;
+
+// A probe scan over a copy of the `bytes` bytes at `at`: with the step, its
+// own directive (which then ends in its mark), else "%lc%tn". The count the
+// mark got, or -1 when the probe did not get that far.
+mark probe(const step* s, const char* text, window_index at, window_index bytes) {
+  char copy[kLongestCharacter + 1];
+  memcpy(copy, text + at, bytes);
+  copy[bytes] = 0;
+  char one_character[] = "%lc%tn";
+  char* format = s != nullptr ? s->spelled : one_character;
+  char* past_mark = format + (next_directive(format).end - format) + sizeof kMark - 1;
+  const char kept = *past_mark;
+  *past_mark = 0;
+  // One character and its terminator fit in the first count: a target, then
+  // the mark, or the mark alone for a suppressed directive.
+  mark taken[2] = {-1, -1};
+  void* slots[4] = {&taken[0], &taken[1]};
+  scan_pass(copy, format, slots, 2);
+  *past_mark = kept;
+  return s != nullptr && s->target == nullptr ? taken[0] : taken[1];
+}
+
+// A wide conversion fails where the scanner meets a character it cannot
+// convert, or, for a set, when the first character is no member. Whether
+// that happened inside the window is found by walking the characters from
+// where the conversion began up to the first the scanner cannot convert,
+// which it reads no further than, not by reading to the end of the data.
+bool wide_failure_inside(const step& s, const char* text, window_index from, window_index length) {
+  for (window_index at = from; at < length;) {
+    const window_index left = length - at;
+    const mark bytes = probe(nullptr, text, at, left < kLongestCharacter ? left : kLongestCharacter);
+    if (bytes <= 0) return left >= kLongestCharacter;
+    if (at == from && s.kind == directive_kind::set && probe(&s, text, at, static_cast<window_index>(bytes)) < 0)
+      return true;
+    at += static_cast<window_index>(bytes);
+  }
+  return false;
+}
+
 // Whether the step, which began at `start` and, when completed, ended at
 // `end`, read no character at or past `length`: only then is its outcome
 // what a scan of all the rest would give.
@@ -238,16 +284,19 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
       return completed || start < length;
     case directive_kind::percent:
       return completed || skip_space(text, start, length) < length;
-    case directive_kind::chars:  // fails, or takes fewer than its width, only at the end of the text
-      return completed && (end < length || end - start >= (s.width != 0 ? s.width : 1));
+    // Narrow %c fails, or takes fewer than its width, only at the end of the
+    // text. A wide width counts characters, which bytes do not bound.
+    case directive_kind::chars:
+      if (!completed) return is_wide(s) && wide_failure_inside(s, text, start, length);
+      return end < length || (!is_wide(s) && end - start >= (s.width != 0 ? s.width : 1));
     case directive_kind::count:
       return true;
     case directive_kind::word:
     case directive_kind::set: {
       if (completed && end < length) return true;
       const window_index from = s.kind == directive_kind::word ? skip_space(text, start, length) : start;
-      if (!completed) return from < length && !is_wide(s);
-      return s.width != 0 && end - from >= s.width;
+      if (!completed) return from < length && (!is_wide(s) || wide_failure_inside(s, text, from, length));
+      return !is_wide(s) && s.width != 0 && end - from >= s.width;
     }
     case directive_kind::number: {
       // No number reads on past white space: an item that ends at some has
@@ -351,7 +400,7 @@ outcome run_form(const scan_form& form, const char* text, window_index length, b
   for (const step* first = form.steps; first != form.steps + form.step_count;) {
     int count = 1;
     while (!first[count - 1].ends_pass) ++count;
-    int marks[kSlotsPerPass];
+    mark marks[kSlotsPerPass];
     void* slots[kSlotsPerPass];
     int used = 0;
     for (int i = 0; i < count; ++i) {

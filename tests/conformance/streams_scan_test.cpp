@@ -188,6 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"%*d %d", "1 ", Args::ints}, ScanCase{"%d", std::string(62, ' ') + "-12", Args::ints},
         ScanCase{"%lf", std::string(61, ' ') + "infinity", Args::doubles},
         ScanCase{"%x", std::string(300, 'f') + " 1", Args::ints},
+        // %i's base comes from the prefix: a leading zero reads octal up to an 8 or a 9.
+        ScanCase{"%i%d", std::string(60, ' ') + "0123456789 5", Args::ints},
+        ScanCase{"%i%i", std::string(61, ' ') + "0x1fg 08", Args::ints},
         // Refused directives end the scan: the allocating modifier, positional
         // arguments, unknown conversions, two size modifiers.
         ScanCase{"%d %ms", "12 abc", Args::int_word, "%d "}, ScanCase{"%ms", "abc", Args::words, ""},
