@@ -84,10 +84,11 @@ set_target_properties(velkshim PROPERTIES VELK_EXPORT_ORDER "${VELK_SORTED_EXPOR
 # table. The debug information goes to VELKSHIM.DLL.debug beside it, which the
 # image names in .gnu_debuglink (with the file's CRC) for gdb to find.
 # objcopy -p keeps the linker's zero timestamp in the rewritten header.
-# Optimised for size, and switches as compare chains: jump tables would sit in
+# Optimised for size, without frame pointers (a register more, a few bytes
+# less in every function), and switches as compare chains: jump tables would sit in
 # .rdata with a relocation per entry. -O2 would take the image past 16 KiB
 # (about 20 KiB) for some 8 to 25 percent of speed in formatting and line reads.
-target_compile_options(velkshim PRIVATE -Os -fno-jump-tables -g -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident)
+target_compile_options(velkshim PRIVATE -Os -fno-jump-tables -fomit-frame-pointer -g -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident)
 target_link_options(velkshim PRIVATE -Wl,--no-insert-timestamp)
 set(VELK_PE_DEBUG_FILE ${VELK_PE_BIN_DIR}/VELKSHIM.DLL.debug)
 add_custom_command(TARGET velkshim POST_BUILD

@@ -19,7 +19,6 @@ namespace {
 constexpr int kSlotsPerPass = 32;
 constexpr velk::uint32_t kFirstWindow = 64;
 constexpr velk::uint32_t kWindowGrowth = 4;
-constexpr velk::size_t kStackForm = 3072;
 constexpr velk::size_t kStackWindow = 1024;
 
 // A buffer on the stack while it is large enough, then on the system heap.
@@ -58,7 +57,8 @@ struct step {
   directive_kind kind;
   size_modifier size;
   char conversion;
-  bool ends_pass;
+  bool ends_pass : 1;
+  bool assigns : 1;
 };
 
 // The caller's format up to its end or its first refused directive, each
@@ -66,7 +66,7 @@ struct step {
 // pointers, each pass a zero-terminated format of its own. The caller's own
 // %n become marks, written by the module.
 struct scan_form {
-  const step* steps;
+  step* steps;
   int step_count;
   const char* passes;
 };
@@ -76,7 +76,7 @@ using mark = __PTRDIFF_TYPE__;
 
 // The steps, then for each character of the format at most itself, a mark
 // and the end of a pass.
-velk::size_t form_size(velk::size_t format_length) {
+constexpr velk::size_t form_size(velk::size_t format_length) {
   return format_length * (sizeof(step) + sizeof kMark + 1) + 1;
 }
 
@@ -108,7 +108,7 @@ char* write_marked(const directive& d, char* out) {
   return out + sizeof kMark - 1;
 }
 
-scan_form build_form(const char* format, velk::size_t format_length, velk::va_list* args, char* space) {
+[[gnu::noinline]] scan_form build_form(const char* format, velk::size_t format_length, char* space) {
   auto* steps = reinterpret_cast<step*>(space);
   char* out = space + format_length * sizeof(step);
   scan_form form{steps, 0, out};
@@ -126,8 +126,7 @@ scan_form build_form(const char* format, velk::size_t format_length, velk::va_li
       slots = 0;
     }
     slots += needed;
-    void* target = assigning ? velk_va_arg(*args, void*) : nullptr;
-    steps[form.step_count++] = step{target, out, d.width, d.kind, d.size, d.conversion, false};
+    steps[form.step_count++] = step{nullptr, out, d.width, d.kind, d.size, d.conversion, false, assigning};
     out = write_marked(d, out);
   }
   if (form.step_count > 0) {
@@ -392,8 +391,11 @@ struct outcome {
 };
 
 // Scans the window `text` of `length` characters with the form. `whole`: the
-// window holds all the rest, so whatever the scan read, it is settled.
-outcome run_form(const scan_form& form, const char* text, window_index length, bool whole) {
+// window holds all the rest, so whatever the scan read, it is settled. So it
+// is when the window holds a zero byte, which ends the text for the scanner
+// as the end of the data does; only a scan that may have read past the
+// window looks for one.
+[[gnu::noinline]] outcome run_form(const scan_form& form, const char* text, window_index length, bool whole) {
   window_index base = 0;
   int assigned = 0;
   const char* pass = form.passes;
@@ -418,14 +420,17 @@ outcome run_form(const scan_form& form, const char* text, window_index length, b
     for (int i = 0; i < count && i <= completed; ++i) {
       const window_index end = i < completed ? base + static_cast<window_index>(marks[i]) : start;
       if (!whole && !read_inside(first[i], text, start, end, i < completed, length)) {
-        floats.restore(first, i, count);
-        return {false, 0, 0};
+        whole = strlen(text) < length;
+        if (!whole) {
+          floats.restore(first, i, count);
+          return {false, 0, 0};
+        }
       }
+      // A count the directives before it settled is the one a rerun would give.
+      if (i < completed && first[i].kind == directive_kind::count && first[i].target != nullptr)
+        store_count(first[i].target, first[i].size, end);
       start = end;
     }
-    for (int i = 0; i < completed; ++i)
-      if (first[i].kind == directive_kind::count && first[i].target != nullptr)
-        store_count(first[i].target, first[i].size, base + static_cast<window_index>(marks[i]));
 
     if (completed < count) {
       // A failing conversion keeps the white space it skipped.
@@ -441,18 +446,39 @@ outcome run_form(const scan_form& form, const char* text, window_index length, b
   return {true, base, assigned};
 }
 
+// The last format scanned and its form, kept while the format is short: a
+// loop of calls with one format builds its form once. The format is kept as
+// a copy and compared by content, since the caller's text may change or go.
+constexpr velk::size_t kKeptFormat = 64;
+
+struct kept_form {
+  scan_form form;
+  velk::size_t length;
+  char format[kKeptFormat];
+  alignas(step) char space[form_size(kKeptFormat - 1)];
+};
+
+// At first the empty format, whose form has no steps.
+kept_form last;
+
 }  // namespace
 
 int scan(FILE* stream, const char* format, velk::va_list args) {
-  const velk::size_t format_length = strlen(format);
-  alignas(step) char form_stack[kStackForm];
-  scratch form_space(form_stack, sizeof form_stack);
-  if (!form_space.reserve(form_size(format_length))) return 0;
-  velk::va_list targets;
-  velk_va_copy(targets, args);
-  const scan_form form = build_form(format, format_length, &targets, form_space.data());
-  velk_va_end(targets);
+  scratch form_space(last.space, sizeof last.space);
+  scan_form form = last.form;
+  if (strncmp(last.format, format, last.length + 1) != 0) {
+    const velk::size_t format_length = strlen(format);
+    if (!form_space.reserve(form_size(format_length))) return 0;
+    form = build_form(format, format_length, form_space.data());
+    if (form_space.data() == last.space) {
+      memcpy(last.format, format, format_length + 1);
+      last.length = format_length;
+      last.form = form;
+    }
+  }
   if (form.step_count == 0) return 0;
+  for (step* s = form.steps; s != form.steps + form.step_count; ++s)
+    if (s->assigns) s->target = velk_va_arg(args, void*);
 
   char window_stack[kStackWindow];
   scratch window(window_stack, sizeof window_stack);
@@ -463,9 +489,7 @@ int scan(FILE* stream, const char* format, velk::va_list args) {
     char* text = window.data();
     memcpy(text, cursor(stream), length);
     text[length] = 0;
-    // A zero byte ends the text for the scanner, as the end of the data does.
-    const auto seen = static_cast<velk::uint32_t>(strlen(text));
-    const outcome o = run_form(form, text, seen, length == rest || seen < length);
+    const outcome o = run_form(form, text, length, length == rest);
     if (o.settled) {
       stream->position += o.taken;
       return o.result;

@@ -17,7 +17,7 @@ namespace velk::stdio {
 inline velk::uint32_t remaining(const FILE* stream) { return stream->image->size - stream->position; }
 inline bool at_end(const FILE* stream) { return stream->position >= stream->image->size; }
 inline const unsigned char* cursor(const FILE* stream) { return stream->image->data + stream->position; }
-inline bool mode_reads(const char* mode) { return strncmp(mode, "r", 1) == 0; }
+inline bool mode_reads(const char* mode) { return *mode == 'r'; }
 inline bool opened_for_reading(const FILE* stream) { return mode_reads(stream->mode); }
 
 inline void release_image(velkapi_cmemoryinfo* image) {

@@ -255,3 +255,29 @@ TEST(Scan, AWordStopsAtAZeroByte) {
 }
 
 }  // namespace
+
+// Calls in a row through one format buffer whose text changes between them:
+// each call scans with the text the buffer holds then, whether it grows,
+// shrinks to a start of the last one, or is too long for the module to keep.
+TEST(Scan, FollowsTheFormatTextOfEachCall) {
+  const Velkshim& api = velkshim();
+  ModuleStream stream("10 10 7 8 11 12 13");
+  ASSERT_NE(stream.get(), nullptr);
+  const std::string long_format = std::string(70, ' ') + "%x";
+  const struct {
+    std::string format;
+    int result;
+    int first;
+    int second;
+  } calls[] = {{"%d", 1, 10, -1}, {"%x", 1, 16, -1}, {"%d%d", 2, 7, 8}, {"%d", 1, 11, -1},
+               {long_format, 1, 0x12, -1}, {"%d", 1, 13, -1}};
+  char format[80];
+  for (const auto& c : calls) {
+    std::strcpy(format, c.format.c_str());
+    int first = -1;
+    int second = -1;
+    EXPECT_EQ(api.fscanf(stream.get(), format, &first, &second), c.result) << c.format;
+    EXPECT_EQ(first, c.first) << c.format;
+    EXPECT_EQ(second, c.second) << c.format;
+  }
+}
