@@ -97,4 +97,18 @@ cc $(PKG_CONFIG_PATH="$usr/$libdir/pkgconfig" pkg-config --cflags velkshim) "$wo
   $(PKG_CONFIG_PATH="$usr/$libdir/pkgconfig" pkg-config --libs velkshim) || fail "velkshim.pc of /usr builds no host twin"
 [ "$("$work/pc")" = pkg-config ] || fail "the host twin built through velkshim.pc of /usr printed other text"
 
+# The install lines leave tests off in build/host and build/pe; the presets
+# the README works with afterwards must turn the tests and benchmarks on again
+# (a build without them would let ctest pass on no tests at all).
+step "the presets after the install lines"
+for preset in host pe; do
+  (cd "$clone" && cmake --preset "$preset") >"$work/preset-$preset.log" 2>&1 ||
+    { tail -n 40 "$work/preset-$preset.log"; fail "cmake --preset $preset failed after the install lines"; }
+  grep -q '^VELK_BUILD_TESTS:[A-Z]*=ON$' "$clone/build/$preset/CMakeCache.txt" ||
+    fail "cmake --preset $preset after the install lines leaves the tests off"
+  cmake --build "$clone/build/$preset" --target help >"$work/targets-$preset.txt"
+  grep -q '_bench$' "$work/targets-$preset.txt" ||
+    fail "cmake --preset $preset after the install lines leaves the benchmark off"
+done
+
 echo "--- fresh clone test: passed"

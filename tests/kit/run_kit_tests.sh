@@ -248,12 +248,46 @@ velkshim-cc|--host --version|0|host  gcc
 velkshim-cc|-O2 -Wall|1|velkshim-cc: no input file: give a C source
 velkshim-cc|--host --cflags|0|-fno-builtin-strchr
 velkshim-cc|--cflags -c|1|--cflags takes no other arguments
+velkshim-cc|--host prog.c -o|1|velkshim-cc: -o needs a value after it
+velkshim-cc|prog.c -c -I|1|velkshim-cc: -I needs a value after it
 velkshim-run|--help|0|Usage: velkshim-run [--] prog.exe [argument...]
 velkshim-run|--help|0|XDG_CACHE_HOME
 velkshim-run|--version|0|velkshim-run (velkshim kit) $version
 velkshim-run||125|Usage: velkshim-run
 velkshim-run|$work/missing.exe|125|missing.exe: no such file
+velkshim-run|$work|125|is a folder, not a program
 END
+
+if [ "$have_pe" = 1 ]; then
+  status=0
+  "$prefix/bin/velkshim-run" "$work/pe/VELKSHIM.DLL" >"$work/tool.out" 2>&1 || status=$?
+  if [ "$status" = 125 ] && grep -qF "VELKSHIM.DLL is a DLL, not a program" "$work/tool.out"; then
+    pass "velkshim-run VELKSHIM.DLL: a DLL, not a program"
+  else
+    cat "$work/tool.out"
+    fail "velkshim-run VELKSHIM.DLL: status $status, expected 125 and 'is a DLL, not a program'"
+  fi
+fi
+
+echo "--- a source named other than .c, with -x c"
+# The language given is the source's alone, not that of the kit's objects.
+printf 'int main(void) { return 7; }\n' >"$work/seven.txt"
+for build in pe host; do
+  case $build in
+    pe) [ "$have_pe" = 1 ] || continue; mode= program=./seven.exe runner=wine ;;
+    host) [ "$have_host" = 1 ] || continue; mode=--host program=./seven runner= ;;
+  esac
+  status=0
+  # shellcheck disable=SC2086
+  "$cc" $mode -x c "$work/seven.txt" -o "$work/$build/$program" >"$work/seven.log" 2>&1 &&
+    (cd "$work/$build" && $runner "$program") >/dev/null 2>&1 || status=$?
+  if [ "$status" = 7 ]; then
+    pass "$build: -x c seven.txt builds and runs"
+  else
+    head -n 5 "$work/seven.log"
+    fail "$build: -x c seven.txt: status $status, expected 7"
+  fi
+done
 
 echo "--- declarations"
 # Every function the headers declare (not the inline wrappers) is an export

@@ -119,23 +119,36 @@ echo "--- a host C library's header with the system's"
 multiarch=$(gcc -print-multiarch 2>/dev/null || true)
 glibc_headers="-idirafter /usr/include${multiarch:+ -idirafter /usr/include/$multiarch}"
 mingw_headers="-idirafter /usr/i686-w64-mingw32/include"
+# The same folders searched before the system's (-I), which would give the
+# unit a C library's stdio.h in place of the system's.
+glibc_first="-I /usr/include"
+mingw_first="-I/usr/i686-w64-mingw32/include"
 while read -r label mode headers order; do
   [ "$mode" != - ] || mode=
-  case "$headers" in glibc) headers=$glibc_headers ;; mingw) headers=$mingw_headers ;; esac
+  kind=$headers
+  case "$headers" in
+    glibc) headers=$glibc_headers ;;
+    mingw) headers=$mingw_headers ;;
+    glibc_first) headers=$glibc_first ;;
+    mingw_first) headers=$mingw_first ;;
+  esac
   # shellcheck disable=SC2086
   if "$cc" $mode $headers -c "$routes/mixed_$order.c" -o "$work/mixed.o" 2>"$work/mixed.err"; then
-    fail "mixed headers, $label, $order: built"
+    fail "mixed headers, $label, $kind, $order: built"
   elif grep -q "a host C library's header is included" "$work/mixed.err"; then
-    pass "mixed headers, $label, $order: refused, saying why"
+    pass "mixed headers, $label, $kind, $order: refused, saying why"
   else
     cat "$work/mixed.err"
-    fail "mixed headers, $label, $order: refused without saying why"
+    fail "mixed headers, $label, $kind, $order: refused without saying why"
   fi
 done <<END
 host --host glibc host_first
 host --host glibc system_first
 pe - mingw host_first
 pe - mingw system_first
+host --host glibc_first system_first
+pe - mingw_first system_first
+pe - glibc_first system_first
 END
 
 echo "--- velkshim-run"
