@@ -91,7 +91,8 @@ VELKSHIM_API void abort(void);
 
 /* Numbers */
 VELKSHIM_API double atof(const char* text);
-VELKSHIM_API double strtod(const char* text, char** end);
+/* In parentheses: a C header of the kit may make strtod a macro. */
+VELKSHIM_API double(strtod)(const char* text, char** end);
 VELKSHIM_API double fabs(double x);
 VELKSHIM_API double fmod(double x, double y);
 VELKSHIM_API double frexp(double x, int* exponent);

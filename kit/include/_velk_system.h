@@ -36,6 +36,10 @@
 #define _VELK_PRINTF(f, a) __attribute__((__format__(__printf__, f, a)))
 #define _VELK_SCANF(f, a) __attribute__((__format__(__scanf__, f, a)))
 #define _VELK_NORETURN __attribute__((__noreturn__))
+/* The assembler's name of a C function, for a second declaration of it. */
+#define _VELK_STRING2(x) #x
+#define _VELK_STRING(x) _VELK_STRING2(x)
+#define _VELK_ASM_NAME(name) _VELK_STRING(__USER_LABEL_PREFIX__) #name
 
 /* The types that VELKSHIM.H shares, defined once whichever header comes
  * first. */

@@ -1,5 +1,5 @@
 /* setjmp saves nothing and returns 0; longjmp ends the process with status 1
- * after a stop line on the console. */
+ * after a stop line on the console, and every call of it is warned of. */
 #ifndef _VELK_SETJMP_H
 #define _VELK_SETJMP_H
 
@@ -13,7 +13,9 @@ typedef int jmp_buf[16];
 _VELK_BEGIN
 
 VELKSHIM_API int setjmp(jmp_buf env);
-VELKSHIM_API _VELK_NORETURN void longjmp(jmp_buf env, int value);
+VELKSHIM_API _VELK_NORETURN void longjmp(jmp_buf env, int value) __attribute__((__warning__(
+    "longjmp ends the program here (status 1): setjmp saves nothing, so there is nowhere to jump; see "
+    "'Stop messages go to the console' in the porting guide (porting.md)")));
 
 _VELK_END
 

@@ -48,6 +48,17 @@ _VELK_IMPORT int printf(const char* format, ...) _VELK_PRINTF(1, 2);
 _VELK_IMPORT int vsprintf(char* buffer, const char* format, __gnuc_va_list args) _VELK_PRINTF(2, 0);
 _VELK_IMPORT int vsscanf(const char* text, const char* format, __gnuc_va_list args) _VELK_SCANF(2, 0);
 
+/* The kit's support library, linked into the program itself. snprintf, as
+ * vsnprintf, stores the text when it fits in `size` bytes with its zero; a
+ * longer text ends the process (no truncation), and the compiler warns where
+ * it can see that a text does not fit. */
+int snprintf(char* buffer, size_t size, const char* format, ...) _VELK_PRINTF(3, 4);
+int sprintf(char* buffer, const char* format, ...) _VELK_PRINTF(2, 3);
+int sscanf(const char* text, const char* format, ...) _VELK_SCANF(2, 3);
+int vprintf(const char* format, __gnuc_va_list args) _VELK_PRINTF(1, 0);
+int puts(const char* text);
+void perror(const char* prefix);
+
 /* Output calls made of the ones above; nothing of them is exported. Writing
  * to a stream from fopen fails as it does for any stream opened for reading:
  * nothing is written and the result is EOF (negative for fprintf). */
@@ -61,26 +72,6 @@ static __inline__ _VELK_PRINTF(2, 3) int fprintf(FILE* stream, const char* forma
   return written;
 }
 
-/* Stores the text when it fits in `size` bytes with its zero; a longer text
- * ends the process (no truncation), as vsnprintf does. */
-static __inline__ _VELK_PRINTF(3, 4) int snprintf(char* buffer, size_t size, const char* format, ...) {
-  __gnuc_va_list args;
-  int length;
-  __builtin_va_start(args, format);
-  length = vsnprintf(buffer, size, format, args);
-  __builtin_va_end(args);
-  return length;
-}
-
-static __inline__ _VELK_PRINTF(2, 3) int sprintf(char* buffer, const char* format, ...) {
-  __gnuc_va_list args;
-  int length;
-  __builtin_va_start(args, format);
-  length = vsprintf(buffer, format, args);
-  __builtin_va_end(args);
-  return length;
-}
-
 static __inline__ int fputc(int c, FILE* stream) {
   if (stream) return EOF;
   /* The byte, not c itself: putc gives back what it is passed, and only a
@@ -92,8 +83,6 @@ static __inline__ int fputs(const char* text, FILE* stream) {
   if (stream) return EOF;
   return printf("%s", text) < 0 ? EOF : 0;
 }
-
-static __inline__ int puts(const char* text) { return printf("%s\n", text) < 0 ? EOF : 0; }
 
 _VELK_END
 

@@ -18,11 +18,23 @@ _VELK_IMPORT size_t strlen(const char* text);
 _VELK_IMPORT char* strcpy(char* destination, const char* source);
 _VELK_IMPORT int strncmp(const char* a, const char* b, size_t count);
 
-/* The kit's support library, linked into the program itself: the compiler
- * calls these for struct copies and zeroing, and the system has none. */
+/* The kit's support library, linked into the program itself. strtok keeps
+ * its place in one variable of the program; strerror makes the text of an
+ * unknown number in another. */
 void* memset(void* destination, int c, size_t count);
 void* memmove(void* destination, const void* source, size_t count);
 int memcmp(const void* a, const void* b, size_t count);
+void* memchr(const void* block, int c, size_t count);
+int strcmp(const char* a, const char* b);
+char* strcat(char* destination, const char* source);
+char* strncpy(char* destination, const char* source, size_t n);
+char* strrchr(const char* text, int c);
+char* strstr(const char* text, const char* part);
+size_t strspn(const char* text, const char* accept);
+size_t strcspn(const char* text, const char* reject);
+char* strpbrk(const char* text, const char* accept);
+char* strtok(char* text, const char* separators);
+char* strerror(int number);
 
 _VELK_END
 

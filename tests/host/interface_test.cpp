@@ -153,6 +153,8 @@ std::map<std::string, std::vector<Prototype>> declarations(const std::vector<std
       std::set<std::string> attributes;
       std::string rest = take_attributes(statement, attributes);
       rest = replace(rest, R"(\b(extern\s*(""\s*)?|static\b|__inline__\b|inline\b|velk::))", " ");
+      // A name in parentheses, kept so from a function-like macro: strtod.
+      rest = replace(rest, R"(\(\s*([A-Za-z_]\w*)\s*\)\s*\()", " $1(");
       std::smatch m;
       if (!std::regex_match(rest, m, function) || std::regex_search(m[1].str(), std::regex(R"(\btypedef\b)")))
         continue;

@@ -83,7 +83,7 @@ run_to() { # out-file command...
 # example's expected output and status 0.
 programs="$here/porting/read_lines.c $here/porting/numbers.c $here/porting/format.c
   $here/porting/program_end.c $here/porting/stop_line.c $here/report/report.c $source_dir/examples/summary.c
-  $here/support/memory.c"
+  $here/support/memory.c $here/support/assert.c $here/ported/config.c $here/ported/rpn.c"
 expected_of() {
   case "$1" in
     */examples/summary.c)
@@ -95,16 +95,26 @@ expected_of() {
 }
 for build in pe host; do
   mkdir -p "$work/$build"
-  cp "$here/porting/lines.txt" "$here/report/sales.csv" "$source_dir/examples/data/sample.txt" "$work/$build/"
+  cp "$here/porting/lines.txt" "$here/report/sales.csv" "$source_dir/examples/data/sample.txt" \
+    "$here/ported/settings.conf" "$here/ported/rpn.txt" "$work/$build/"
 done
 [ "$have_pe" = 0 ] || cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$work/pe/"
 
 echo "--- programs"
+# stop_line calls longjmp on purpose: its warning is checked below.
+flags_of() {
+  case "$1" in
+    */stop_line.c) echo "-O2 -Wall -Wextra -Werror -Wno-error=attribute-warning" ;;
+    *) echo "-O2 -Wall -Wextra -Werror" ;;
+  esac
+}
 for source in $programs; do
   name=$(basename "$source" .c)
   expected=$(expected_of "$source")
+  flags=$(flags_of "$source")
   if [ "$have_pe" = 1 ]; then
-    if "$cc" -O2 -Wall -Wextra -Werror "$source" -o "$work/pe/$name.exe" 2>"$work/pe/$name.build"; then
+    # shellcheck disable=SC2086
+    if "$cc" $flags "$source" -o "$work/pe/$name.exe" 2>"$work/pe/$name.build"; then
       (cd "$work/pe" && run_to "$name.txt" wine "./$name.exe")
       if diff -u "$expected" "$work/pe/$name.txt"; then pass "$name under Wine"; else fail "$name under Wine"; fi
     else
@@ -113,7 +123,8 @@ for source in $programs; do
     fi
   fi
   if [ "$have_host" = 1 ]; then
-    if "$cc" --host -O2 -Wall -Wextra -Werror "$source" -o "$work/host/$name" 2>"$work/host/$name.build"; then
+    # shellcheck disable=SC2086
+    if "$cc" --host $flags "$source" -o "$work/host/$name" 2>"$work/host/$name.build"; then
       (cd "$work/host" && run_to "$name.txt" "./$name")
       if diff -u "$expected" "$work/host/$name.txt"; then pass "$name on the host"; else fail "$name on the host"; fi
     else
@@ -129,6 +140,92 @@ for source in $programs; do
     fi
   fi
 done
+
+echo "--- the support library against the host C library"
+# compare.c prints every result; the kit's builds must print what the host C
+# library prints with the same type widths: the host twin what a native
+# build prints, the PE program what a 32-bit build (gcc -m32) prints.
+compare="$here/support/compare.c"
+compare_to() { # build reference-compiler-flags
+  # shellcheck disable=SC2086
+  if ! gcc $2 -std=c99 -O2 -Wall -Wextra -Werror "$compare" -o "$work/compare_ref_$1" 2>"$work/compare_ref.err"; then
+    skip "support library against the host C library ($1): gcc $2 cannot build a program (for -m32: install gcc-multilib)"
+    return
+  fi
+  (cd "$work/$1" && "$work/compare_ref_$1" >"$work/compare_$1.expected")
+  if [ "$1" = pe ]; then
+    "$cc" -O2 -Wall -Wextra -Werror "$compare" -o "$work/pe/compare.exe" && (cd "$work/pe" && wine ./compare.exe >compare.txt)
+  else
+    "$cc" --host -O2 -Wall -Wextra -Werror "$compare" -o "$work/host/compare" && (cd "$work/host" && ./compare >compare.txt)
+    # The support library's reads and writes stay inside their blocks.
+    if command -v valgrind >/dev/null 2>&1; then
+      if (cd "$work/host" && valgrind -q --error-exitcode=1 ./compare >/dev/null 2>"$work/compare.memcheck"); then
+        pass "support library on the host build: clean under memcheck"
+      else
+        cat "$work/compare.memcheck"
+        fail "support library on the host build: memcheck"
+      fi
+    fi
+    # The support sources themselves under AddressSanitizer and
+    # UndefinedBehaviorSanitizer; they take the archive's place.
+    if "$cc" --host -O1 -fno-builtin -fno-tree-loop-distribute-patterns -fsanitize=address,undefined \
+      -fno-sanitize-recover=all "$compare" "$source_dir"/kit/support/*.c -o "$work/host/compare_sanitized" \
+      2>"$work/compare_sanitized.err"; then
+      if (cd "$work/host" && ./compare_sanitized >compare_sanitized.txt 2>"$work/compare_sanitized.err") &&
+        cmp -s "$work/compare_host.expected" "$work/host/compare_sanitized.txt"; then
+        pass "support library on the host build: clean under ASan and UBSan"
+      else
+        cat "$work/compare_sanitized.err"
+        fail "support library on the host build: ASan and UBSan"
+      fi
+    else
+      skip "support library under ASan and UBSan: $(head -1 "$work/compare_sanitized.err")"
+    fi
+  fi
+  if cmp -s "$work/compare_$1.expected" "$work/$1/compare.txt"; then
+    pass "support library on the $1 build: $(wc -l <"$work/$1/compare.txt") results as the host C library's"
+  else
+    diff "$work/compare_$1.expected" "$work/$1/compare.txt" | head -20
+    fail "support library on the $1 build differs from the host C library"
+  fi
+}
+if command -v gcc >/dev/null 2>&1; then
+  [ "$have_pe" = 0 ] || compare_to pe -m32
+  [ "$have_host" = 0 ] || compare_to host ""
+else
+  skip "support library against the host C library: no host gcc"
+fi
+
+echo "--- trap warnings"
+# Each trap's program must build with its warning, once for each call the
+# program marks as warned, at -O0 and -O2: longjmp and strtod by default,
+# the formats that cannot fit with -Wall.
+trap_cases="porting/stop_line|1|longjmp ends the program here|
+traps/strtod_end|2|strtod never writes its end pointer here|
+traps/format_fit|2|snprintf and vsnprintf never cut a text here|-Wall
+traps/format_fit|1|sprintf has no bound here|-Wall"
+builds=
+[ "$have_pe" = 1 ] && builds=pe
+[ "$have_host" = 1 ] && builds="$builds host"
+for build in $builds; do
+  mode=
+  [ "$build" = host ] && mode=--host
+  echo "$trap_cases" | while IFS='|' read -r unit count text warnings; do
+    for flags in "-O0 $warnings" "-O2 $warnings"; do
+      # shellcheck disable=SC2086
+      "$cc" $mode $flags -c "$here/$unit.c" -o "$work/trap.o" 2>"$work/trap.err" || { cat "$work/trap.err"; }
+      found=$(grep -c -F "$text" "$work/trap.err" || true)
+      if [ "$found" = "$count" ]; then
+        pass "$build, $unit.c $flags: $count x \"$text\""
+      else
+        cat "$work/trap.err"
+        echo "FAIL  $build, $unit.c $flags: $found x \"$text\", not $count"
+      fi
+    done
+  done
+done >"$work/traps.log"
+cat "$work/traps.log"
+failures=$((failures + $(grep -c '^FAIL' "$work/traps.log" || true)))
 
 echo "--- the tools' own usage"
 # Each case: the tool, its arguments, the status, a text its output holds.
@@ -149,7 +246,7 @@ velkshim-cc|--help|0|VELKSHIM_HOST_CC  the compiler for host twins
 velkshim-cc|--version|0|velkshim-cc (velkshim kit) $version
 velkshim-cc|--host --version|0|host  gcc
 velkshim-cc|-O2 -Wall|1|velkshim-cc: no input file: give a C source
-velkshim-cc|--host --cflags|0|-ffreestanding
+velkshim-cc|--host --cflags|0|-fno-builtin-strchr
 velkshim-cc|--cflags -c|1|--cflags takes no other arguments
 velkshim-cc|--host prog.c -o|1|velkshim-cc: -o needs a value after it
 velkshim-cc|prog.c -c -I|1|velkshim-cc: -I needs a value after it
@@ -194,14 +291,25 @@ done
 
 echo "--- declarations"
 # Every function the headers declare (not the inline wrappers) is an export
-# of the module, a name of the system's contract, or the support library's.
+# of the module, a name of the system's contract, or defined by the support
+# library (the archive of the PE build, else the host twin's); realloc is
+# declared only to refuse its calls with a reason.
+support_archive="$kit/host/libvelkshim_support.a"
+label_prefix=
+if [ "$have_pe" = 1 ]; then
+  support_archive="$kit/i686/lib/libvelkshim_support.a"
+  label_prefix=_
+fi
 {
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
-  printf '%s\n' memset memmove memcmp
+  nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
+    grep -v -x _velk_strtox
 } | sort >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
+#include <assert.h>
 #include <ctype.h>
+#include <errno.h>
 #include <math.h>
 #include <setjmp.h>
 #include <stdio.h>
@@ -213,7 +321,7 @@ cat >"$work/all.c" <<'EOF'
 #include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
-typedef char constants_hold[(sizeof(NULL) == sizeof(void*) && EOF == -1 && SEEK_SET == 0 && SEEK_CUR == 1 && SEEK_END == 2 &&
+typedef char constants_hold[(sizeof(NULL) == sizeof(void*) && EOF == -1 && ERANGE != EINVAL && EDOM != ERANGE && SEEK_SET == 0 && SEEK_CUR == 1 && SEEK_END == 2 &&
                              RAND_MAX == 65535 && EXIT_SUCCESS == 0 && EXIT_FAILURE == 1 &&
                              CHAR_BIT == 8 && INT32_MAX == 2147483647 && DBL_MANT_DIG == 53) ? 1 : -1];
 EOF
@@ -221,14 +329,14 @@ mode=--host
 [ "$have_pe" = 1 ] && mode=
 if "$cc" $mode -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$work/all.c" -o "$work/all.o" -aux-info "$work/aux" &&
   grep -v '^/\* compiled from' "$work/aux" | grep -F "$kit/include/" | grep ':NC \*/ extern ' |
-    sed 's/ *(.*//; s/.*[ *]//' | sort >"$work/declared" &&
+    sed 's/ *(.*//; s/.*[ *]//' | grep -v -x -e _velk_strtod_warned -e realloc | sort >"$work/declared" &&
   diff -u "$work/allowed" "$work/declared"; then
   pass "headers declare exactly the exports and the contract's names"
 else
   fail "headers declare exactly the exports and the contract's names"
 fi
 wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
-if [ "$wrappers" = "fprintf fputc fputs puts snprintf sprintf " ]; then
+if [ "$wrappers" = "_velk_strtod_end fprintf fputc fputs " ]; then
   pass "inline wrappers: $wrappers"
 else
   fail "inline wrappers: $wrappers"
@@ -269,10 +377,12 @@ if [ "$have_pe" = 1 ]; then
   echo "--- refusals"
   printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetpos(f, 0);\n}\n' \
     >"$work/undeclared.c"
-  printf '#include <string.h>\nchar* strstr(const char*, const char*);\nint main(void) { return strstr("ab", "b") != 0; }\n' \
+  printf '#include <stdio.h>\nint remove(const char*);\nint main(void) { return remove("lines.txt"); }\n' \
     >"$work/declared.c"
+  printf '#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
+    >"$work/realloc.c"
   printf 'int fgetpos(void*, void*);\nint main(void) { return fgetpos(0, 0); }\n' >"$work/declared2.c"
-  for case in "undeclared fgetpos" "declared strstr" "declared2 fgetpos"; do
+  for case in "undeclared fgetpos" "declared remove" "declared2 fgetpos" "realloc realloc"; do
     # shellcheck disable=SC2086
     set -- $case
     if "$cc" "$work/$1.c" -o "$work/$1.exe" 2>"$work/$1.err"; then
@@ -324,8 +434,10 @@ fi
 echo "--- the guide's idioms under the host's own C library"
 if command -v gcc >/dev/null 2>&1; then
   mkdir -p "$work/iso"
-  cp "$here/porting/lines.txt" "$source_dir/examples/data/sample.txt" "$work/iso/"
-  for source in "$here/porting/read_lines.c" "$here/porting/format.c" "$source_dir/examples/summary.c"; do
+  cp "$here/porting/lines.txt" "$source_dir/examples/data/sample.txt" "$here/ported/settings.conf" \
+    "$here/ported/rpn.txt" "$work/iso/"
+  for source in "$here/porting/read_lines.c" "$here/porting/format.c" "$source_dir/examples/summary.c" \
+    "$here/ported/config.c" "$here/ported/rpn.c"; do
     name=$(basename "$source" .c)
     if gcc -std=c99 -Wall -Wextra -Werror "$source" -o "$work/iso/$name"; then
       (cd "$work/iso" && run_to "$name.txt" "./$name")

@@ -5,8 +5,7 @@
  * - There is no command line: main gets argc 0 and argv[0] is null. Treat
  *   every argument as optional.
  * - There is no environment: getenv always returns null. Have a default.
- * - Reach the end of main with a return: velkshim-cc refuses a main that
- *   runs off its end, since the program's status would be undefined.
+ * - A main that runs off its end returns 0, as under ISO C.
  * - main's result goes to _velk_exit; should an exit hook return there, the
  *   process ends through the system's exit with the same status. */
 #include <stdio.h>

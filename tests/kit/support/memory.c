@@ -1,6 +1,8 @@
-/* The support library's memset, memmove and memcmp (the host twin checks the
- * host's own): overlaps both ways, lengths 0 and 1, and the sign of a
- * difference in bytes above 127. */
+/* The support library's memset, memmove and memcmp (the host twin links it
+ * too): overlaps both ways, lengths 0 and 1, and the sign of a difference in
+ * bytes above 127; and the calls of constants the compiler must not fold,
+ * since their results here are not ISO C's. */
+#include <math.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -43,7 +45,12 @@ int main(void) {
   }
   memcpy(buffer, "abcdefgh", 9);
   expect(memset(buffer + 1, 0x141, 3) == buffer + 1 && memcmp(buffer, "aAAAefgh", 9) == 0, "memset");
-  expect(memset(buffer, 'z', 0) == buffer && buffer[0] == 'a', "memset of 0 bytes");
+  expect(memset(buffer, 'z', (size_t)moves[3].count) == buffer && buffer[0] == 'a', "memset of 0 bytes");
+  /* The module's strchr never finds the zero, even where the compiler could
+   * fold the call of a constant text. */
+  expect(strchr("abc", 0) == NULL && strchr(buffer, 0) == NULL, "strchr(s, 0) is null");
+  expect(strrchr("abc", 0) != NULL, "strrchr(s, 0) finds the terminator");
+  expect(fmod(1, 0.1) == 0, "fmod(1, 0.1) is the module's 0");
   printf("memory functions: %d failures\n", failures);
   return failures != 0;
 }

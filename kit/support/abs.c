@@ -1,0 +1,3 @@
+#include <stdlib.h>
+
+int abs(int n) { return n < 0 ? -n : n; }

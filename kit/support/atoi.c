@@ -1,0 +1,3 @@
+#include <stdlib.h>
+
+int atoi(const char* text) { return (int)strtol(text, 0, 10); }

@@ -1,0 +1,3 @@
+#include <ctype.h>
+
+int isalnum(int c) { return (unsigned)c - '0' < 10 || isalpha(c); }

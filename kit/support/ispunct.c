@@ -1,0 +1,3 @@
+#include <ctype.h>
+
+int ispunct(int c) { return isgraph(c) && !isalnum(c); }

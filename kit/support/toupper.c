@@ -1,0 +1,3 @@
+#include <ctype.h>
+
+int toupper(int c) { return islower(c) ? c & 0x5f : c; }
