@@ -731,8 +731,12 @@ static void end_by_vsnprintf(void) {
 
 static void end_by_longjmp(void) {
   jmp_buf env;
+  /* Through a pointer without noreturn: a module whose longjmp returns is
+     reported below instead of running into whatever the compiler put after
+     the call. */
+  void (*volatile jump)(jmp_buf, int) = longjmp;
   _velk_set_exit(stop_hook);
-  longjmp(env, 1);
+  jump(env, 1);
   printf("not ok 1 - longjmp ends the process: it returned\n");
 }
 
