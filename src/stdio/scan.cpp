@@ -315,6 +315,22 @@ bool read_inside(const step& s, const char* text, window_index start, window_ind
   return false;
 }
 
+bool is_saved(const step& s) { return s.target != nullptr && s.kind == directive_kind::number && is_float(s.conversion); }
+
+void copy_float(void* to, const void* from, size_modifier size) {
+  switch (size) {
+    case size_modifier::l:
+      __builtin_memcpy(to, from, sizeof(double));
+      break;
+    case size_modifier::L:
+      __builtin_memcpy(to, from, sizeof(long double));
+      break;
+    default:
+      __builtin_memcpy(to, from, sizeof(float));
+      break;
+  }
+}
+
 // Floating targets as they were before a pass: a value read from an item the
 // window cut short ("inf" of "infinx") is taken back when the pass is rerun
 // over more of the data, where that item may fail.
@@ -322,30 +338,14 @@ class float_targets {
  public:
   void save(const step* steps, int count) {
     for (int i = 0; i < count; ++i)
-      if (is_saved(steps[i])) copy(saved_[i], steps[i].target, steps[i].size);
+      if (is_saved(steps[i])) copy_float(saved_[i], steps[i].target, steps[i].size);
   }
   void restore(const step* steps, int from, int count) const {
     for (int i = from; i < count; ++i)
-      if (is_saved(steps[i])) copy(steps[i].target, saved_[i], steps[i].size);
+      if (is_saved(steps[i])) copy_float(steps[i].target, saved_[i], steps[i].size);
   }
 
  private:
-  static bool is_saved(const step& s) {
-    return s.target != nullptr && s.kind == directive_kind::number && is_float(s.conversion);
-  }
-  static void copy(void* to, const void* from, size_modifier size) {
-    switch (size) {
-      case size_modifier::l:
-        __builtin_memcpy(to, from, sizeof(double));
-        break;
-      case size_modifier::L:
-        __builtin_memcpy(to, from, sizeof(long double));
-        break;
-      default:
-        __builtin_memcpy(to, from, sizeof(float));
-        break;
-    }
-  }
   unsigned char saved_[kSlotsPerPass][sizeof(long double)];
 };
 
@@ -446,6 +446,28 @@ struct outcome {
   return {true, base, assigned};
 }
 
+// run_form for a format of one directive, the most common in a loop of
+// calls: its pointer and its mark go straight to the scanner.
+outcome run_one(const step& s, const char* pass, const char* text, window_index length, bool whole) {
+  unsigned char saved[sizeof(long double)];
+  const bool keeps = !whole && is_saved(s);
+  if (keeps) copy_float(saved, s.target, s.size);
+  mark marked = -1;
+  const int result = s.target != nullptr && s.kind != directive_kind::count ? scan_text(text, pass, s.target, &marked)
+                                                                             : scan_text(text, pass, &marked);
+  const bool completed = marked >= 0;
+  window_index end = completed ? static_cast<window_index>(marked) : 0;
+  // Whatever the directive, one that ended at white space read nothing past it.
+  const bool ended_at_space = completed && end < length && is_space(static_cast<unsigned char>(text[end]));
+  if (!whole && !ended_at_space && !read_inside(s, text, 0, end, completed, length) && strlen(text) >= length) {
+    if (keeps) copy_float(s.target, saved, s.size);
+    return {false, 0, 0};
+  }
+  if (!completed && skips_space_on_failure(s.kind)) end = skip_space(text, 0, length);
+  if (completed && s.kind == directive_kind::count && s.target != nullptr) store_count(s.target, s.size, end);
+  return {true, end, result};
+}
+
 // The last format scanned and its form, kept while the format is short: a
 // loop of calls with one format builds its form once. The format is kept as
 // a copy and compared by content, since the caller's text may change or go.
@@ -489,7 +511,8 @@ int scan(FILE* stream, const char* format, velk::va_list args) {
     char* text = window.data();
     memcpy(text, cursor(stream), length);
     text[length] = 0;
-    const outcome o = run_form(form, text, length, length == rest);
+    const outcome o = form.step_count == 1 ? run_one(*form.steps, form.passes, text, length, length == rest)
+                                            : run_form(form, text, length, length == rest);
     if (o.settled) {
       stream->position += o.taken;
       return o.result;
