@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "module.h"
+#include "draw.h"
 
 namespace {
 
@@ -29,34 +30,7 @@ void compare(const std::string& format, Args... args) {
   }
 }
 
-struct Conversion {
-  char letter;
-  const char* lengths;  // length modifiers that fit the letter, '.' for none
-};
-
-constexpr Conversion kConversions[] = {
-    {'d', ".hHlqjzt"}, {'i', ".hHlqjzt"}, {'u', ".hHlqjzt"}, {'o', ".hHlqjzt"}, {'x', ".hHlqjzt"},
-    {'X', ".hHlqjzt"}, {'c', "."},        {'s', "."},        {'p', "."},        {'f', ".L"},
-    {'F', ".L"},       {'e', ".L"},       {'E', ".L"},       {'g', ".L"},       {'G', ".L"},
-    {'a', ".L"},       {'A', ".L"},       {'%', "."},
-};
-
-// 'H' stands for hh and 'q' for ll in the table above.
-std::string length_text(char code) {
-  switch (code) {
-    case '.': return "";
-    case 'H': return "hh";
-    case 'q': return "ll";
-    default: return std::string(1, code);
-  }
-}
-
-double pick_double(FuzzedDataProvider& in) {
-  static const double specials[] = {0.0, -0.0, 1.0, -1.5, 0.1, 1e300, DBL_MAX, -DBL_MAX, DBL_MIN, 5e-324, 1e22, 123456.789};
-  if (in.ConsumeBool()) return specials[in.ConsumeIntegralInRange<size_t>(0, std::size(specials) - 1)];
-  double x = in.ConsumeFloatingPoint<double>();
-  return x != x ? 0.0 : x;  // NaN texts differ only in their sign, which C leaves open
-}
+using namespace velk_fuzz;
 
 template <class Next>
 void with_stars(FuzzedDataProvider& in, bool width_star, bool precision_star, Next next) {

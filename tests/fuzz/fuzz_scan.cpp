@@ -18,6 +18,7 @@
 #include <string>
 
 #include "module.h"
+#include "draw.h"
 
 namespace {
 
@@ -48,24 +49,7 @@ struct Format {
   unsigned wide = 0;      // the targets of wide text conversions, one bit each
 };
 
-bool takes(char conversion, const std::string& size) {
-  if (size.empty()) return true;
-  if (std::strchr("diouxXn", conversion) != nullptr)
-    return size == "hh" || size == "h" || size == "l" || size == "ll" || size == "j" || size == "z" ||
-           size == "t" || size == "L" || size == "q";
-  if (std::strchr("aAeEfFgG", conversion) != nullptr) return size == "l" || size == "L";
-  if (std::strchr("sc[", conversion) != nullptr) return size == "l";
-  return false;
-}
-
-std::string scan_set(FuzzedDataProvider& in) {
-  std::string set;
-  if (in.ConsumeBool()) set += '^';
-  if (in.ConsumeBool()) set += ']';
-  static const char kMembers[] = "abcx-09. \n";
-  for (int n = in.ConsumeIntegralInRange(1, 4); n > 0; --n) set += kMembers[in.ConsumeIntegralInRange<size_t>(0, 9)];
-  return set + ']';
-}
+using namespace velk_fuzz;
 
 void add(Format& f, const std::string& directive, bool refused, bool assigns, bool wide = false) {
   if (refused) f.refused = true;

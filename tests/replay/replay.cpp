@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "module.h"
+#include "draw.h"
 
 namespace {
 
@@ -136,33 +137,7 @@ void replay_streams(FuzzedDataProvider& in, Record& r) {
 // Formats: as fuzz_format decodes them, but with the integers of a width
 // that differs between the builds (long, size_t, ptrdiff_t, pointers) drawn
 // 32 bits wide, so both builds format the same values.
-struct Conversion {
-  char letter;
-  const char* lengths;
-};
-
-constexpr Conversion kConversions[] = {
-    {'d', ".hHlqjzt"}, {'i', ".hHlqjzt"}, {'u', ".hHlqjzt"}, {'o', ".hHlqjzt"}, {'x', ".hHlqjzt"},
-    {'X', ".hHlqjzt"}, {'c', "."},        {'s', "."},        {'p', "."},        {'f', ".L"},
-    {'F', ".L"},       {'e', ".L"},       {'E', ".L"},       {'g', ".L"},       {'G', ".L"},
-    {'a', ".L"},       {'A', ".L"},       {'%', "."},
-};
-
-std::string length_text(char code) {
-  switch (code) {
-    case '.': return "";
-    case 'H': return "hh";
-    case 'q': return "ll";
-    default: return std::string(1, code);
-  }
-}
-
-double pick_double(FuzzedDataProvider& in) {
-  static const double specials[] = {0.0, -0.0, 1.0, -1.5, 0.1, 1e300, DBL_MAX, -DBL_MAX, DBL_MIN, 5e-324, 1e22, 123456.789};
-  if (in.ConsumeBool()) return specials[in.ConsumeIntegralInRange<std::size_t>(0, std::size(specials) - 1)];
-  const double x = in.ConsumeFloatingPoint<double>();
-  return x != x ? 0.0 : x;
-}
+using namespace velk_fuzz;
 
 std::vector<char> format_buffer(1 << 20);
 
@@ -300,25 +275,6 @@ char kind_of(char conversion, const std::string& size) {
   return 's';
 }
 
-bool takes(char conversion, const std::string& size) {
-  if (size.empty()) return true;
-  if (std::strchr("diouxXn", conversion) != nullptr)
-    return size == "hh" || size == "h" || size == "l" || size == "ll" || size == "j" || size == "z" ||
-           size == "t" || size == "L" || size == "q";
-  if (std::strchr("aAeEfFgG", conversion) != nullptr) return size == "l" || size == "L";
-  if (std::strchr("sc[", conversion) != nullptr) return size == "l";
-  return false;
-}
-
-std::string scan_set(FuzzedDataProvider& in) {
-  std::string set;
-  if (in.ConsumeBool()) set += '^';
-  if (in.ConsumeBool()) set += ']';
-  static const char kMembers[] = "abcx-09. \n";
-  for (int n = in.ConsumeIntegralInRange(1, 4); n > 0; --n)
-    set += kMembers[in.ConsumeIntegralInRange<std::size_t>(0, 9)];
-  return set + ']';
-}
 
 void add(Format& f, const std::string& directive, bool refused, bool assigns, char kind = 0) {
   if (refused) f.refused = true;
