@@ -3,7 +3,8 @@
 # the kit in PREFIX (a build's staged kit-prefix, or an installed prefix with
 # both builds):
 #   - model.c prints its data model, the macros that name its system and
-#     overflowing conversions exactly as model.out says, on each build;
+#     overflowing conversions exactly as model.out says, on each build and
+#     through the driver, the toolchain file and the package;
 #   - formats.c, every C99 conversion, builds clean under -Wall -Wextra
 #     -Werror and prints formats.out; %I64d draws a warning and a note;
 #   - a call, an address and an own declaration of a function the system
@@ -124,6 +125,17 @@ for build in $builds; do
       fail "$build $route: the project does not configure"
       continue
     fi
+    # The same macros and data model as the driver's build.
+    model="$project/model"
+    [ "$build" = host ] || model="$model.exe"
+    if cmake --build "$project" --target model >"$work/model.log" 2>&1 &&
+      (cd "$work" && run_program "$build" "$model") >"$work/model.out" 2>&1 &&
+      cmp -s "$here/model.out" "$work/model.out"; then
+      pass "$build $route: model.c prints model.out"
+    else
+      cat "$work/model.log" "$work/model.out"
+      fail "$build $route: model.c does not build or prints otherwise"
+    fi
     for program in $programs; do
       if cmake --build "$project" --target "$program" >"$work/refusal.log" 2>&1; then
         fail "$build $route, $program: built"
@@ -135,6 +147,15 @@ for build in $builds; do
 done
 pc=$(find "$prefix" -name velkshim.pc | head -n 1)
 if [ -n "$pc" ] && command -v pkg-config >/dev/null 2>&1; then
+  # shellcheck disable=SC2016
+  if PKG_CONFIG_PATH=$(dirname "$pc") sh -c 'cc $(pkg-config --cflags velkshim) -c "$1" -o "$2.o" &&
+      cc "$2.o" -o "$2" $(pkg-config --libs velkshim)' sh "$here/model.c" "$work/model.pc" >"$work/model.log" 2>&1 &&
+    (cd "$work" && "$work/model.pc") >"$work/model.out" 2>&1 && cmp -s "$here/model.out" "$work/model.out"; then
+    pass "pkg-config, compiled and linked apart: model.c prints model.out"
+  else
+    cat "$work/model.log" "$work/model.out"
+    fail "pkg-config: model.c does not build or prints otherwise"
+  fi
   for program in $programs; do
     # shellcheck disable=SC2016
     if PKG_CONFIG_PATH=$(dirname "$pc") sh -c 'cc $(pkg-config --cflags velkshim) "$1" -o "$2" $(pkg-config --libs velkshim)' \
