@@ -73,6 +73,22 @@ for build in $builds; do
   fi
 done
 
+case " $builds " in
+  *" host "*)
+    # A host compiler without its 32-bit C library: said so, before any link.
+    printf '#!/bin/sh\ncase "$*" in *-print-file-name=libc.so) echo libc.so ;; *) exec gcc "$@" ;; esac\n' >"$work/cc64"
+    chmod +x "$work/cc64"
+    if VELKSHIM_HOST_CC="$work/cc64" "$cc" --host "$here/model.c" -o "$work/model.cc64" 2>"$work/cc64.err"; then
+      fail "host: built with a compiler that has no 32-bit C library"
+    elif grep -q "finds no 32-bit C library for the host twin.*gcc-multilib" "$work/cc64.err"; then
+      pass "host: a compiler without a 32-bit C library is refused, naming the package"
+    else
+      cat "$work/cc64.err"
+      fail "host: a compiler without a 32-bit C library is refused unclearly"
+    fi
+    ;;
+esac
+
 echo "--- a function the system lacks fails to build, named"
 # refuse_call.c calls isatty, refuse_address.c takes realloc's address,
 # refuse_own.c declares ftell itself.
