@@ -191,7 +191,7 @@ compare_to() { # build reference-compiler-flags
 }
 if command -v gcc >/dev/null 2>&1; then
   [ "$have_pe" = 0 ] || compare_to pe -m32
-  [ "$have_host" = 0 ] || compare_to host ""
+  [ "$have_host" = 0 ] || compare_to host -m32
 else
   skip "support library against the host C library: no host gcc"
 fi
@@ -199,7 +199,7 @@ fi
 echo "--- trap warnings"
 # Each trap's program must build with its warning, once for each call the
 # program marks as warned, at -O0 and -O2: longjmp and strtod by default,
-# the formats that cannot fit with -Wall.
+# the formats that cannot fit with -Wall (host twin only).
 trap_cases="porting/stop_line|1|longjmp ends the program here|
 traps/strtod_end|2|strtod never writes its end pointer here|
 traps/format_fit|2|snprintf and vsnprintf never cut a text here|-Wall
@@ -211,6 +211,8 @@ for build in $builds; do
   mode=
   [ "$build" = host ] && mode=--host
   echo "$trap_cases" | while IFS='|' read -r unit count text warnings; do
+    # The fit of a text is seen where the formatters are built in: the twin.
+    [ "$build:$unit" != pe:traps/format_fit ] || continue
     for flags in "-O0 $warnings" "-O2 $warnings"; do
       # shellcheck disable=SC2086
       "$cc" $mode $flags -c "$here/$unit.c" -o "$work/trap.o" 2>"$work/trap.err" || { cat "$work/trap.err"; }
