@@ -304,8 +304,8 @@ fi
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
   nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
-    grep -v -x _velk_strtox
-} | sort >"$work/allowed"
+    grep -v -x _velk_strtox | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
+} | sort -u >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
 #include <assert.h>
 #include <ctype.h>
@@ -336,13 +336,14 @@ else
   fail "headers declare exactly the exports and the contract's names"
 fi
 wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
-if [ "$wrappers" = "_velk_strtod_end fprintf fputc fputs " ]; then
+if [ "$wrappers" = "_velk_strtod_end " ]; then
   pass "inline wrappers: $wrappers"
 else
   fail "inline wrappers: $wrappers"
 fi
 
-# The kit's headers and velkshim.h together, in either order, in C and C++;
+# The kit's headers after velkshim.h, in C and C++ (the other order is
+# refused: the unit would have ISO C's streams under the module's names);
 # the C++ unit sees the contract's own declarations first, so any difference
 # of a type is a conflict.
 velkshim_h="$prefix/include/velkshim.h"
@@ -350,13 +351,12 @@ velkshim_h="$prefix/include/velkshim.h"
 grep '^#include' "$work/all.c" >"$work/headers"
 { cat "$work/headers"; echo "#include \"$velkshim_h\""; } >"$work/kit_first.c"
 { echo "#include \"$velkshim_h\""; cat "$work/headers"; } >"$work/module_first.c"
-{ echo "#include \"$source_dir/platform/system.h\""; cat "$work/kit_first.c"; } >"$work/contract_first.cpp"
+{ echo "#include \"$source_dir/platform/system.h\""; cat "$work/module_first.c"; } >"$work/contract_first.cpp"
 ok=1
-for unit in kit_first.c module_first.c; do
-  for std in c99 c11; do
-    "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/$unit" -o "$work/unit.o" || ok=0
-  done
+for std in c99 c11; do
+  "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/module_first.c" -o "$work/unit.o" || ok=0
 done
+! "$cc" $mode -c "$work/kit_first.c" -o "$work/unit.o" 2>&1 | grep -q "velkshim.h comes after <stdio.h>" && ok=0
 # Each export as declared by the kit's headers alone has exactly the type of
 # the suite's table of exports.
 {
@@ -367,7 +367,7 @@ done
   echo '#define VELK_CHECK(name, result, params) static_assert(__is_same(decltype(&::name), result(*) params), #name);'
   echo 'VELKSHIM_EXPORT_TABLE(VELK_CHECK)'
 } >"$work/export_types.cpp"
-for unit in kit_first.c contract_first.cpp export_types.cpp; do
+for unit in module_first.c contract_first.cpp export_types.cpp; do
   VELKSHIM_HOST_CC=${VELKSHIM_HOST_CXX:-g++} "$cc" --host -x c++ -std=c++20 -Wall -Wextra -c "$work/$unit" \
     -o "$work/unit.o" 2>"$work/cxx.err" || { cat "$work/cxx.err"; ok=0; }
 done
