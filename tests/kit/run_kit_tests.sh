@@ -202,7 +202,7 @@ echo "--- trap warnings"
 # the formats that cannot fit with -Wall.
 trap_cases="porting/stop_line|1|longjmp ends the program here|
 traps/strtod_end|2|strtod never writes its end pointer here|
-traps/format_fit|2|snprintf and vsnprintf never cut a text here|-Wall
+traps/format_fit|2|the module's vsnprintf ends the process (status 1) instead|-Wall
 traps/format_fit|1|sprintf has no bound here|-Wall"
 builds=
 [ "$have_pe" = 1 ] && builds=pe
