@@ -107,6 +107,37 @@ static int is_conversion(char c) {
          c == 'c' || c == '[' || c == 'p';
 }
 
+static int lower(int c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+/* How much of the input a conversion that failed to match has read: the
+ * longest part that begins a number of its kind (ISO C: the input item,
+ * the first character after it unread). Only a number's can be longer
+ * than nothing: a sign; for a floating one also "0x", ".", or the start of
+ * "infinity" or "nan". */
+static size_t failed_item(struct input* in, size_t at, char conversion, int width) {
+  size_t limit = width > 0 ? (size_t)width : (size_t)-1, taken = 0;
+  int c = peek(in, at);
+  if (conversion == 's' || conversion == 'c' || conversion == '[') return 0;
+  if (c == '+' || c == '-') taken = 1;
+  if (!is_float(conversion) || taken >= limit) return taken;
+  c = peek(in, at + taken);
+  if (c == '0' && lower(peek(in, at + taken + 1)) == 'x' && taken + 2 <= limit) {
+    taken += 2;
+    if (peek(in, at + taken) == '.' && taken < limit) taken++;
+  } else if (c == '.') {
+    taken++;
+  } else {
+    static const char* const words[] = {"infinity", "nan"};
+    unsigned w;
+    for (w = 0; w < 2; w++) {
+      size_t k = 0;
+      while (words[w][k] && taken + k < limit && lower(peek(in, at + taken + k)) == words[w][k]) k++;
+      if (k > 0) return taken + k;
+    }
+  }
+  return taken;
+}
+
 /* Where the stream stands after the scan took `taken` bytes of the window. */
 static void give_back(struct input* in, size_t taken) {
   FILE* stream = in->stream;
@@ -218,6 +249,7 @@ int _velk_io_scan(const char* text, FILE* stream, const char* format, __gnuc_va_
     }
     if (used < 0) {
       if (outcome == EOF || peek(&in, start) < 0) goto input_failure;
+      at = start + failed_item(&in, start, conversion, width);
       goto done;
     }
     at += (size_t)used;

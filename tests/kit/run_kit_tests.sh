@@ -375,14 +375,14 @@ if [ "$ok" = 1 ]; then pass "headers agree with velkshim.h and the contract"; el
 
 if [ "$have_pe" = 1 ]; then
   echo "--- refusals"
-  printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetpos(f, 0);\n}\n' \
+  printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetwc(f);\n}\n' \
     >"$work/undeclared.c"
-  printf '#include <stdio.h>\nint remove(const char*);\nint main(void) { return remove("lines.txt"); }\n' \
+  printf '#include <stdio.h>\nint unlink(const char*);\nint main(void) { return unlink("lines.txt"); }\n' \
     >"$work/declared.c"
   printf '#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
     >"$work/realloc.c"
-  printf 'int fgetpos(void*, void*);\nint main(void) { return fgetpos(0, 0); }\n' >"$work/declared2.c"
-  for case in "undeclared fgetpos" "declared remove" "declared2 fgetpos" "realloc realloc"; do
+  printf 'int fgetwc(void*);\nint main(void) { return fgetwc(0); }\n' >"$work/declared2.c"
+  for case in "undeclared fgetwc" "declared unlink" "declared2 fgetwc" "realloc realloc"; do
     # shellcheck disable=SC2086
     set -- $case
     if "$cc" "$work/$1.c" -o "$work/$1.exe" 2>"$work/$1.err"; then

@@ -1,0 +1,84 @@
+#!/bin/sh
+# run_stdio_tests.sh PREFIX: ISO C's <stdio.h> of the kit, built with
+# velkshim-cc from PREFIX, under Wine and as host twins:
+# - compare_stdio.c prints what the host C library prints for the same calls
+#   (built with gcc, -m32 for the PE build's type widths, stdin at its end);
+# - honest.c prints honest.out: the failures of what the system cannot do;
+# - iso_unit.c with module_unit.c prints kinds.out: one program, a unit of
+#   ISO C's streams beside a unit of the module's own.
+# WINEPREFIX, when set, names the Wine prefix; otherwise velkshim-run runs
+# the PE programs.
+set -eu
+export LC_ALL=C
+
+[ $# -eq 1 ] || { echo "usage: $0 PREFIX" >&2; exit 2; }
+prefix=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+cc="$prefix/bin/velkshim-cc"
+kit=$(cd "$("$cc" --print-kit-dir)" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-stdio.XXXXXX")
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+
+failures=0
+pass() { echo "ok    $*"; }
+fail() {
+  echo "FAIL  $*"
+  failures=$((failures + 1))
+}
+
+builds=
+if [ -f "$kit/i686/bin/VELKSHIM.DLL" ] && command -v wine >/dev/null 2>&1; then builds=pe; fi
+"$cc" --host --libs >/dev/null 2>&1 && builds="$builds host"
+[ -n "$builds" ] || { echo "neither build of the module is in $prefix" >&2; exit 1; }
+
+warnings="-O2 -Wall -Wextra -Werror"
+# The snprintf calls that cut their text do so on purpose.
+compare_flags="$warnings -Wno-format-truncation"
+for build in $builds; do
+  dir="$work/$build"
+  mkdir -p "$dir"
+  cp "$here/lines.txt" "$here/numbers.txt" "$here/kinds.txt" "$dir/"
+  if [ "$build" = pe ]; then
+    mode= exe=.exe reference=-m32
+    # The PE build's format check reads the C99 conversions as msvcrt's
+    # formatter would; the kit's formatter takes them all.
+    compare_flags="$compare_flags -Wno-format"
+    cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$dir/"
+    if [ -n "${WINEPREFIX:-}" ]; then run="env WINEDEBUG=-all wine"; else run="$prefix/bin/velkshim-run"; fi
+  else
+    mode=--host exe= reference= run=
+  fi
+  build_run() { # name expected-out sources...
+    name=$1 expected=$2
+    shift 2
+    # shellcheck disable=SC2086
+    if ! "$cc" $mode $flags "$@" -o "$dir/$name$exe" 2>"$dir/$name.build"; then
+      cat "$dir/$name.build"
+      fail "$build: $name does not build"
+      return
+    fi
+    status=0
+    (cd "$dir" && $run "./$name$exe" </dev/null >"$name.output" 2>&1) || status=$?
+    echo "[status $status]" >>"$dir/$name.output"
+    if diff -u "$expected" "$dir/$name.output"; then pass "$build: $name"; else fail "$build: $name"; fi
+  }
+
+  # shellcheck disable=SC2086
+  if gcc $reference -std=c99 $warnings -Wno-format-truncation "$here/compare_stdio.c" -o "$dir/reference" 2>"$dir/ref.err"; then
+    status=0
+    (cd "$dir" && ./reference </dev/null >reference.txt) || status=$?
+    echo "[status $status]" >>"$dir/reference.txt"
+    flags=$compare_flags build_run compare_stdio "$dir/reference.txt" "$here/compare_stdio.c"
+    [ "$failures" -gt 0 ] || pass "$build: $(wc -l <"$dir/reference.txt") lines as the host C library's"
+  else
+    echo "skip  $build: gcc $reference cannot build the reference ($(head -n 1 "$dir/ref.err"))"
+  fi
+  flags=$warnings build_run honest "$here/honest.out" "$here/honest.c"
+  flags=$warnings build_run kinds "$here/kinds.out" "$here/iso_unit.c" "$here/module_unit.c"
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures stdio check(s) failed"
+  exit 1
+fi
+echo "all stdio checks passed"
