@@ -4,9 +4,11 @@
  * VELKSHIM.DLL's streams. The kit moves the module's stream only through its
  * own calls, so it knows the position at every moment without asking:
  * `position` is where the program stands (it may lie past the end of the
- * file, where the module's stream waits at the end), and the module's stream
- * is always at the nearer of that and the file's end. A byte given back by
- * ungetc waits in `pushed`, in front of the position. */
+ * file, where the module's stream waits at the end). The bytes from there
+ * on are first taken from the record's buffer, filled by the module's fread
+ * a block at a time: the module's stream stands `tail - head` bytes further
+ * on (or at the end). A byte given back by ungetc waits in `pushed`, in
+ * front of the position. */
 #ifndef _VELK_STREAM_H
 #define _VELK_STREAM_H
 
@@ -36,12 +38,15 @@ enum _velk_stream_kind {
   _VELK_EMPTY_INPUT, /* stdin: read, always at its end */
 };
 
+#define _VELK_BUFFER_SIZE 8192
+
 struct velkshim_stream {
   _velk_module_file* module;   /* null for the console and stdin */
+  unsigned char* buffer;       /* _VELK_BUFFER_SIZE bytes; null but for files */
+  size_t head, tail;           /* the buffered bytes not yet read */
   unsigned long long position; /* where the program stands; past `pushed` */
   unsigned long long size;     /* the file's size, once size_known */
   int pushed;                  /* the byte ungetc gave back, or EOF */
-  unsigned read_ahead;         /* how much fgets asks the module for first */
   unsigned char kind, at_end, failed, size_known;
   char path[]; /* the module keeps the path it opened: the kit's copy */
 };
@@ -52,6 +57,13 @@ unsigned long long _velk_io_size(FILE* stream);
 
 /* Moves the module's stream to `target`, which may lie past the end. */
 void _velk_io_seek(FILE* stream, unsigned long long target);
+
+/* Empties the buffer, the module's stream brought back to the position. */
+void _velk_io_drop(FILE* stream);
+
+/* Fills the empty buffer from the module's stream: the bytes it now holds,
+ * 0 at the end (and for any stream but a file). */
+size_t _velk_io_refill(FILE* stream);
 
 /* Writes `length` bytes to the console (zero bytes are not written): 0, or
  * EOF when the system reports a failed write. */

@@ -6,7 +6,7 @@ int fgetc(FILE* stream) {
     stream->pushed = EOF;
     return c;
   }
-  if (stream->kind != _VELK_FILE) {
+  if (stream->head == stream->tail && _velk_io_refill(stream) == 0) {
     if (stream->kind == _VELK_CONSOLE) {
       errno = EBADF;
       stream->failed = 1;
@@ -15,10 +15,6 @@ int fgetc(FILE* stream) {
     }
     return EOF;
   }
-  c = _velk_module_fgetc(stream->module);
-  if (c == EOF)
-    stream->at_end = 1;
-  else
-    stream->position++;
-  return c;
+  stream->position++;
+  return stream->buffer[stream->head++];
 }

@@ -1,70 +1,76 @@
 #include "_velk_stream.h"
 
-/* The first line feed among `length` bytes, word by word: a zero byte of
- * x ^ 0x0a0a... marks it. */
-static const char* find_line_feed(const char* at, size_t length) {
+/* Copies bytes up to and with the first line feed among `length`: the
+ * bytes copied; *found tells whether a line feed ended them. A word at a
+ * time while a whole word remains: in x = w ^ 0x0a0a..., the lowest byte
+ * flagged by (x - 0x0101...) & ~x & 0x8080... is the first line feed (a
+ * borrow can flag bytes above it, never below), and the word's bytes are
+ * in memory order from its low end. The word is stored whole; its bytes
+ * past the line feed lie inside the room given and are never counted. */
+static size_t copy_line(char* to, const unsigned char* from, size_t length, int* found) {
   typedef unsigned long word;
   const word ones = (word)-1 / 0xff, feeds = ones * '\n', highs = ones * 0x80;
-  while (length >= sizeof(word)) {
-    word w;
-    __builtin_memcpy(&w, at, sizeof w);
-    w ^= feeds;
-    if ((w - ones) & ~w & highs) break;
-    at += sizeof w;
-    length -= sizeof w;
+  size_t done = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  while (length - done >= sizeof(word)) {
+    word w, x, flags;
+    __builtin_memcpy(&w, from + done, sizeof w);
+    x = w ^ feeds;
+    flags = (x - ones) & ~x & highs;
+    __builtin_memcpy(to + done, &w, sizeof w);
+    if (flags) {
+      *found = 1;
+      return done + (size_t)__builtin_ctzl(flags) / 8 + 1;
+    }
+    done += sizeof w;
   }
-  for (; length; length--, at++)
-    if (*at == '\n') return at;
-  return NULL;
+#endif
+  while (done < length) {
+    unsigned char c = from[done];
+    to[done++] = (char)c;
+    if (c == '\n') {
+      *found = 1;
+      return done;
+    }
+  }
+  *found = 0;
+  return done;
 }
 
-/* A line, with its line feed, as ISO C's fgets reads it: the module copies
- * a part of the stream, and what follows the line feed goes back with one
- * seek. The first part asked for is a little longer than the stream's last
- * line, so most lines take one copy. */
+/* A line, with its line feed, as ISO C's fgets reads it, out of the
+ * stream's buffer. */
 char* fgets(char* buffer, int n, FILE* stream) {
   size_t room, got = 0;
-  unsigned ask;
   if (n <= 0) return NULL;
   room = (size_t)n - 1;
+  if (stream->kind == _VELK_CONSOLE) {
+    errno = EBADF;
+    stream->failed = 1;
+    return NULL;
+  }
   if (stream->pushed != EOF && room > 0) {
     buffer[got++] = (char)stream->pushed;
     stream->pushed = EOF;
     if (buffer[0] == '\n') room = got;
   }
-  if (stream->kind != _VELK_FILE) {
-    if (stream->kind == _VELK_CONSOLE) {
-      errno = EBADF;
-      stream->failed = 1;
-      return NULL;
+  while (got < room) {
+    size_t part = stream->tail - stream->head;
+    int found;
+    if (part == 0) {
+      part = _velk_io_refill(stream);
+      if (part == 0) {
+        stream->at_end = 1;
+        break;
+      }
     }
-    if (got < room) stream->at_end = 1;
-  }
-  ask = stream->read_ahead ? stream->read_ahead : 128;
-  while (got < room && stream->kind == _VELK_FILE) {
-    size_t part = room - got < ask ? room - got : ask;
-    size_t read = _velk_module_fread(buffer + got, 1, part, stream->module);
-    const char* feed = find_line_feed(buffer + got, read);
-    if (feed) {
-      size_t line = (size_t)(feed - (buffer + got)) + 1;
-      if (line < read) _velk_module_fseek(stream->module, -(long)(read - line), SEEK_CUR);
-      stream->position += line;
-      got += line;
-      break;
-    }
-    stream->position += read;
-    got += read;
-    if (read < part) {
-      stream->at_end = 1;
-      break;
-    }
-    if (ask < 0x10000) ask *= 2;
+    if (part > room - got) part = room - got;
+    part = copy_line(buffer + got, stream->buffer + stream->head, part, &found);
+    stream->head += part;
+    stream->position += part;
+    got += part;
+    if (found) break;
   }
   if (got == 0 && room > 0) return NULL;
-  if (got > 0 && stream->kind == _VELK_FILE) {
-    size_t next = got + got / 2 + 16;
-    stream->read_ahead = next < 0x10000 ? (unsigned)next : 0x10000;
-  }
   buffer[got] = 0;
   return buffer;
 }

@@ -6,7 +6,8 @@
 /* Only reading is possible: a mode that writes, appends or updates fails
  * with EROFS, as on a file system mounted read-only. The module keeps the
  * path and the mode it is given until fclose: the path is the record's own
- * copy, the mode a literal. */
+ * copy, the mode a literal. The record, the path and the buffer are one
+ * block. */
 FILE* fopen(const char* path, const char* mode) {
   FILE* stream;
   size_t length;
@@ -19,7 +20,7 @@ FILE* fopen(const char* path, const char* mode) {
     return NULL;
   }
   length = strlen(path);
-  stream = malloc(sizeof *stream + length + 1);
+  stream = malloc(sizeof *stream + length + 1 + _VELK_BUFFER_SIZE);
   if (stream == NULL) {
     errno = ENOMEM;
     return NULL;
@@ -33,8 +34,9 @@ FILE* fopen(const char* path, const char* mode) {
   }
   stream->position = 0;
   stream->size = 0;
+  stream->buffer = (unsigned char*)stream->path + length + 1;
+  stream->head = stream->tail = 0;
   stream->pushed = EOF;
-  stream->read_ahead = 0;
   stream->kind = _VELK_FILE;
   stream->at_end = stream->failed = stream->size_known = 0;
   return stream;

@@ -22,6 +22,7 @@ int fseek(FILE* stream, long offset, int whence) {
     errno = EINVAL;
     return -1;
   }
+  stream->head = stream->tail = 0;
   _velk_io_seek(stream, (unsigned long long)target);
   stream->position = (unsigned long long)target;
   stream->pushed = EOF;

@@ -166,6 +166,8 @@ int _velk_io_scan(const char* text, FILE* stream, const char* format, __gnuc_va_
       stream->failed = 1;
       return EOF;
     }
+    /* The window is read from the module: what the buffer holds goes back. */
+    _velk_io_drop(stream);
     if (stream->pushed != EOF) {
       in.data[in.length++] = (char)stream->pushed;
       in.pushed = 1;

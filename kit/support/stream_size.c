@@ -27,6 +27,7 @@ unsigned long long _velk_io_size(FILE* stream) {
   }
   stream->size = low;
   stream->size_known = 1;
+  stream->head = stream->tail = 0;
   _velk_io_seek(stream, stream->position);
   return low;
 }
