@@ -185,6 +185,34 @@ static void scanning_streams(void) {
   fclose(file);
 }
 
+/* Thousands of numbers, a word and a line longer than any window or buffer
+ * of a read. */
+static void long_file(void) {
+  static char word[1000], line[4096];
+  FILE* file = fopen("long.txt", "r");
+  long sum = 0;
+  int value, count = 0, got;
+  double d = 0;
+  if (file == NULL) {
+    printf("cannot open long.txt\n");
+    return;
+  }
+  while ((got = fscanf(file, "%d", &value)) == 1) {
+    sum += value;
+    if (++count % 250 == 0) printf("%d@%ld ", value, ftell(file));
+  }
+  printf("\n%d numbers, sum %ld, then %d at %ld\n", count, sum, got, ftell(file));
+  P(fscanf(file, "%999s %lf", word, &d));
+  printf("%u %g ", (unsigned)strlen(word), d);
+  P(ftell(file));
+  P(getc(file));
+  END_LINE();
+  while (fgets(line, sizeof line, file) != NULL) printf("%u@%ld ", (unsigned)strlen(line), ftell(file));
+  P(feof(file) != 0);
+  END_LINE();
+  fclose(file);
+}
+
 static void standard_input(void) {
   char line[8] = "keep";
   int n = -1;
@@ -343,6 +371,7 @@ int main(void) {
   lines();
   bytes_and_positions();
   scanning_streams();
+  long_file();
   standard_input();
   formatting();
   scanning_texts();

@@ -38,6 +38,13 @@ for build in $builds; do
   dir="$work/$build"
   mkdir -p "$dir"
   cp "$here/lines.txt" "$here/numbers.txt" "$here/kinds.txt" "$dir/"
+  # Numbers apart by 1 to 7 blanks and line feeds, signs and leading zeros;
+  # a word of 700 bytes; a line of 9000 bytes; a short last line.
+  awk 'BEGIN { x = 1; for (i = 0; i < 3000; i++) { x = (x * 1103515245 + 12345) % 2147483648;
+      printf "%s%0*d", (x % 3 == 0 ? "-" : ""), 1 + x % 9, x % 1000000;
+      for (k = 0; k < 1 + x % 7; k++) printf "%s", (k % 3 == 2 ? "\n" : " ") }
+    printf "w"; for (i = 0; i < 700; i++) printf "w"; printf "  3.5e-1 ";
+    for (i = 0; i < 9000; i++) printf "%c", 97 + i % 26; printf "\ntail 77\n" }' >"$dir/long.txt"
   if [ "$build" = pe ]; then
     mode= exe=.exe reference=-m32
     # The PE build's format check reads the C99 conversions as msvcrt's
