@@ -210,7 +210,32 @@ static void long_file(void) {
   while (fgets(line, sizeof line, file) != NULL) printf("%u@%ld ", (unsigned)strlen(line), ftell(file));
   P(feof(file) != 0);
   END_LINE();
+  P(fseek(file, -20, SEEK_END));
+  P(ftell(file));
+  P(fgets(line, sizeof line, file) == line);
+  show(line, strlen(line));
+  END_LINE();
   fclose(file);
+}
+
+/* The file-size idiom over files around the size of one read. */
+static void sizes(void) {
+  static const char* const names[] = {"size0.txt", "size8191.txt", "size8192.txt", "size8193.txt", "long.txt"};
+  unsigned i;
+  for (i = 0; i < sizeof names / sizeof names[0]; i++) {
+    FILE* file = fopen(names[i], "rb");
+    if (file == NULL) continue;
+    P(getc(file));
+    P(fseek(file, 0, SEEK_END));
+    P(ftell(file));
+    rewind(file);
+    P(getc(file));
+    P(fseek(file, -1, SEEK_END));
+    P(getc(file));
+    P(getc(file));
+    END_LINE();
+    fclose(file);
+  }
 }
 
 static void standard_input(void) {
@@ -372,6 +397,7 @@ int main(void) {
   bytes_and_positions();
   scanning_streams();
   long_file();
+  sizes();
   standard_input();
   formatting();
   scanning_texts();

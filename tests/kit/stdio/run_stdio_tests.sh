@@ -45,6 +45,7 @@ for build in $builds; do
       for (k = 0; k < 1 + x % 7; k++) printf "%s", (k % 3 == 2 ? "\n" : " ") }
     printf "w"; for (i = 0; i < 700; i++) printf "w"; printf "  3.5e-1 ";
     for (i = 0; i < 9000; i++) printf "%c", 97 + i % 26; printf "\ntail 77\n" }' >"$dir/long.txt"
+  for size in 0 8191 8192 8193; do head -c $size "$dir/long.txt" >"$dir/size$size.txt"; done
   if [ "$build" = pe ]; then
     mode= exe=.exe reference=-m32
     # The PE build's format check reads the C99 conversions as msvcrt's
