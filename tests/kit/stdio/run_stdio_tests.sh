@@ -31,10 +31,27 @@ if [ -f "$kit/i686/bin/VELKSHIM.DLL" ] && command -v wine >/dev/null 2>&1; then 
 "$cc" --host --libs >/dev/null 2>&1 && builds="$builds host"
 [ -n "$builds" ] || { echo "neither build of the module is in $prefix" >&2; exit 1; }
 
+# Builds NAME from SOURCES with FLAGS into $dir, runs it there (stdin at its
+# end) and compares what it prints, its status last, with EXPECTED.
+build_run() { # name expected flags sources...
+  name=$1 expected=$2 flags=$3
+  shift 3
+  # shellcheck disable=SC2086
+  if ! "$cc" $mode $flags "$@" -o "$dir/$name$exe" 2>"$dir/$name.build"; then
+    cat "$dir/$name.build"
+    fail "$build: $name does not build"
+    return
+  fi
+  status=0
+  (cd "$dir" && $run "./$name$exe" </dev/null >"$name.output" 2>&1) || status=$?
+  echo "[status $status]" >>"$dir/$name.output"
+  if diff -u "$expected" "$dir/$name.output"; then pass "$build: $name"; else fail "$build: $name"; fi
+}
+
 warnings="-O2 -Wall -Wextra -Werror"
-# The snprintf calls that cut their text do so on purpose.
-compare_flags="$warnings -Wno-format-truncation"
 for build in $builds; do
+  # The snprintf calls that cut their text do so on purpose.
+  compare_flags="$warnings -Wno-format-truncation"
   dir="$work/$build"
   mkdir -p "$dir"
   cp "$here/lines.txt" "$here/numbers.txt" "$here/kinds.txt" "$dir/"
@@ -47,42 +64,27 @@ for build in $builds; do
     for (i = 0; i < 9000; i++) printf "%c", 97 + i % 26; printf "\ntail 77\n" }' >"$dir/long.txt"
   for size in 0 8191 8192 8193; do head -c $size "$dir/long.txt" >"$dir/size$size.txt"; done
   if [ "$build" = pe ]; then
-    mode= exe=.exe reference=-m32
+    mode='' exe=.exe reference=-m32
     # The PE build's format check reads the C99 conversions as msvcrt's
     # formatter would; the kit's formatter takes them all.
     compare_flags="$compare_flags -Wno-format"
     cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$dir/"
     if [ -n "${WINEPREFIX:-}" ]; then run="env WINEDEBUG=-all wine"; else run="$prefix/bin/velkshim-run"; fi
   else
-    mode=--host exe= reference= run=
+    mode=--host exe='' reference='' run=''
   fi
-  build_run() { # name expected-out sources...
-    name=$1 expected=$2
-    shift 2
-    # shellcheck disable=SC2086
-    if ! "$cc" $mode $flags "$@" -o "$dir/$name$exe" 2>"$dir/$name.build"; then
-      cat "$dir/$name.build"
-      fail "$build: $name does not build"
-      return
-    fi
-    status=0
-    (cd "$dir" && $run "./$name$exe" </dev/null >"$name.output" 2>&1) || status=$?
-    echo "[status $status]" >>"$dir/$name.output"
-    if diff -u "$expected" "$dir/$name.output"; then pass "$build: $name"; else fail "$build: $name"; fi
-  }
-
   # shellcheck disable=SC2086
   if gcc $reference -std=c99 $warnings -Wno-format-truncation "$here/compare_stdio.c" -o "$dir/reference" 2>"$dir/ref.err"; then
     status=0
     (cd "$dir" && ./reference </dev/null >reference.txt) || status=$?
     echo "[status $status]" >>"$dir/reference.txt"
-    flags=$compare_flags build_run compare_stdio "$dir/reference.txt" "$here/compare_stdio.c"
+    build_run compare_stdio "$dir/reference.txt" "$compare_flags" "$here/compare_stdio.c"
     [ "$failures" -gt 0 ] || pass "$build: $(wc -l <"$dir/reference.txt") lines as the host C library's"
   else
     echo "skip  $build: gcc $reference cannot build the reference ($(head -n 1 "$dir/ref.err"))"
   fi
-  flags=$warnings build_run honest "$here/honest.out" "$here/honest.c"
-  flags=$warnings build_run kinds "$here/kinds.out" "$here/iso_unit.c" "$here/module_unit.c"
+  build_run honest "$here/honest.out" "$warnings" "$here/honest.c"
+  build_run kinds "$here/kinds.out" "$warnings" "$here/iso_unit.c" "$here/module_unit.c"
 done
 
 if [ "$failures" -gt 0 ]; then
