@@ -149,126 +149,158 @@ static void give_back(struct input* in, size_t taken) {
   if (in->data != in->own) free(in->data);
 }
 
+/* A conversion directive: "%[*][width][length]conversion". */
+struct directive {
+  const char* text; /* after the '%' */
+  size_t length_of_text;
+  int suppress, width;
+  char length, conversion;
+};
+
+/* Reads the directive after a '%': 0 when it is not one of C's. */
+static int read_directive(const char** format, struct directive* d) {
+  const char* at = *format;
+  d->text = at;
+  d->suppress = d->width = 0;
+  d->length = 0;
+  if (*at == '*') {
+    d->suppress = 1;
+    at++;
+  }
+  for (; *at >= '0' && *at <= '9'; at++)
+    if (d->width < 100000000) d->width = d->width * 10 + (*at - '0');
+  if ((at[0] == 'h' || at[0] == 'l') && at[1] == at[0]) {
+    d->length = at[0] == 'h' ? 'H' : 'q';
+    at += 2;
+  } else if (*at == 'h' || *at == 'l' || *at == 'j' || *at == 'z' || *at == 't' || *at == 'L') {
+    d->length = *at++;
+  }
+  d->conversion = *at;
+  if (d->conversion != 'n' && !is_conversion(d->conversion)) return 0;
+  at++;
+  if (d->conversion == '[') {
+    if (*at == '^') at++;
+    if (*at == ']') at++;
+    while (*at && *at != ']') at++;
+    if (*at == 0) return 0;
+    at++;
+  }
+  d->length_of_text = (size_t)(at - d->text);
+  *format = at;
+  return 1;
+}
+
+/* The directive as the system scanner is to read it, then a %n: 0 when it
+ * does not fit in `size`. */
+static int system_directive(const struct directive* d, char* out, size_t size) {
+  if (d->length_of_text + 4 > size) return 0;
+  out[0] = '%';
+  memcpy(out + 1, d->text, d->length_of_text);
+  if (is_float(d->conversion)) out[d->length_of_text] = 'f';
+  memcpy(out + 1 + d->length_of_text, "%n", 3);
+  return 1;
+}
+
+enum outcome { TAKEN, MISMATCH, INPUT_ENDS };
+
+/* One conversion at *at by the system scanner, over a window long enough
+ * for it; *at moves past what it took (for a mismatch, past the part of a
+ * number it read). */
+static enum outcome convert(struct input* in, const struct directive* d, size_t* at, void* target, int* hit_end) {
+  char format[300];
+  size_t start = *at;
+  int used, result;
+  if (!system_directive(d, format, sizeof format)) return MISMATCH;
+  if (d->conversion != 'c' && d->conversion != '[') start = skip_space(in, start, hit_end);
+  for (;;) {
+    const char* from = in->data + *at;
+    used = -1;
+    result = d->suppress ? system_scan(from, format, &used) : system_scan(from, format, target, &used);
+    if (used >= 0 ? !reaches_end(in, *at + (size_t)used) : !reaches_end(in, start + REACH + (size_t)d->width)) break;
+    if (!extend(in)) break;
+  }
+  if (used < 0) {
+    if (result == EOF || peek(in, start) < 0) return INPUT_ENDS;
+    *at = start + failed_item(in, start, d->conversion, d->width);
+    return MISMATCH;
+  }
+  *at += (size_t)used;
+  /* Every conversion but %c looks at the byte after its item. */
+  if (d->conversion != 'c' && peek(in, *at) < 0) *hit_end = 1;
+  return TAKEN;
+}
+
+/* The window of a stream, beginning with a byte given back; 0 for a stream
+ * that cannot be read. */
+static int open_window(struct input* in, FILE* stream) {
+  in->data = in->own;
+  in->size = WINDOW;
+  in->length = in->from_module = 0;
+  in->more = stream->kind == _VELK_FILE;
+  if (stream->kind == _VELK_CONSOLE) {
+    errno = EBADF;
+    stream->failed = 1;
+    return 0;
+  }
+  /* The window is read from the module: what the buffer holds goes back. */
+  _velk_io_drop(stream);
+  if (stream->pushed != EOF) {
+    in->data[in->length++] = (char)stream->pushed;
+    in->pushed = 1;
+    stream->pushed = EOF;
+  }
+  in->data[in->length] = 0;
+  return 1;
+}
+
 int _velk_io_scan(const char* text, FILE* stream, const char* format, __gnuc_va_list* args) {
   struct input in;
   size_t at = 0;
-  int assigned = 0, converted = 0, hit_end = 0, result;
+  int assigned = 0, converted = 0, hit_end = 0;
+  enum outcome outcome = TAKEN;
   in.stream = stream;
   in.more = 0;
   in.pushed = 0;
-  if (stream) {
-    in.data = in.own;
-    in.size = WINDOW;
-    in.length = in.from_module = 0;
-    in.more = stream->kind == _VELK_FILE;
-    if (stream->kind == _VELK_CONSOLE) {
-      errno = EBADF;
-      stream->failed = 1;
-      return EOF;
-    }
-    /* The window is read from the module: what the buffer holds goes back. */
-    _velk_io_drop(stream);
-    if (stream->pushed != EOF) {
-      in.data[in.length++] = (char)stream->pushed;
-      in.pushed = 1;
-      stream->pushed = EOF;
-    }
-    in.data[in.length] = 0;
-  } else {
+  if (stream == NULL)
     in.data = (char*)text;
-  }
-  for (;;) {
-    char sub[300], length = 0, conversion;
-    const char* directive;
-    int suppress = 0, width = 0, used, outcome;
-    size_t start, subl;
-    void* target = NULL;
-    if (*format == 0) break;
+  else if (!open_window(&in, stream))
+    return EOF;
+  while (*format && outcome == TAKEN) {
+    struct directive d;
     if (isspace((unsigned char)*format)) {
       while (isspace((unsigned char)*format)) format++;
       at = skip_space(&in, at, &hit_end);
-      continue;
-    }
-    if (*format != '%' || format[1] == '%') {
+    } else if (*format != '%' || format[1] == '%') {
       int c;
       if (*format == '%') {
         format++;
         at = skip_space(&in, at, &hit_end);
       }
       c = peek(&in, at);
-      if (c < 0) goto input_failure;
-      if (c != (unsigned char)*format) goto done;
-      at++;
+      outcome = c < 0 ? INPUT_ENDS : c != (unsigned char)*format ? MISMATCH : TAKEN;
+      if (outcome == TAKEN) at++;
       format++;
-      continue;
-    }
-    directive = ++format;
-    if (*format == '*') {
-      suppress = 1;
+    } else {
       format++;
+      if (!read_directive(&format, &d)) break; /* not a directive of C: the scan ends */
+      if (d.conversion == 'n') {
+        if (!d.suppress) store_count(d.length, __builtin_va_arg(*args, void*), at);
+        continue;
+      }
+      outcome = convert(&in, &d, &at, d.suppress ? NULL : __builtin_va_arg(*args, void*), &hit_end);
+      if (outcome == TAKEN) {
+        converted = 1;
+        assigned += !d.suppress;
+      }
     }
-    while (*format >= '0' && *format <= '9') {
-      if (width < 100000000) width = width * 10 + (*format - '0');
-      format++;
-    }
-    if ((format[0] == 'h' || format[0] == 'l') && format[1] == format[0]) {
-      length = format[0] == 'h' ? 'H' : 'q';
-      format += 2;
-    } else if (*format == 'h' || *format == 'l' || *format == 'j' || *format == 'z' || *format == 't' ||
-               *format == 'L') {
-      length = *format++;
-    }
-    conversion = *format;
-    if (conversion == 'n') {
-      format++;
-      if (!suppress) store_count(length, __builtin_va_arg(*args, void*), at);
-      continue;
-    }
-    if (!is_conversion(conversion)) goto done; /* not a directive of C: the scan ends */
-    format++;
-    if (conversion == '[') {
-      if (*format == '^') format++;
-      if (*format == ']') format++;
-      while (*format && *format != ']') format++;
-      if (*format == 0) goto done;
-      format++;
-    }
-    /* The directive again, as the system scanner is to read it, then %n. */
-    subl = (size_t)(format - directive);
-    if (subl + 4 > sizeof sub) goto done;
-    sub[0] = '%';
-    memcpy(sub + 1, directive, subl);
-    if (is_float(conversion)) sub[subl] = 'f';
-    memcpy(sub + 1 + subl, "%n", 3);
-    if (!suppress) target = __builtin_va_arg(*args, void*);
-    start = at;
-    if (conversion != 'c' && conversion != '[') start = skip_space(&in, start, &hit_end);
-    for (;;) {
-      used = -1;
-      outcome = suppress ? system_scan(in.data + at, sub, &used) : system_scan(in.data + at, sub, target, &used);
-      if (used >= 0 ? !reaches_end(&in, at + (size_t)used) : !reaches_end(&in, start + REACH + (size_t)width)) break;
-      if (!extend(&in)) break;
-    }
-    if (used < 0) {
-      if (outcome == EOF || peek(&in, start) < 0) goto input_failure;
-      at = start + failed_item(&in, start, conversion, width);
-      goto done;
-    }
-    at += (size_t)used;
-    /* Every conversion but %c looks at the byte after its item. */
-    if (conversion != 'c' && peek(&in, at) < 0) hit_end = 1;
-    converted = 1;
-    if (!suppress) assigned++;
   }
-  goto done;
-input_failure:
-  if (!converted && assigned == 0) assigned = EOF;
-  hit_end = 1;
-done:
-  result = assigned;
+  if (outcome == INPUT_ENDS) {
+    hit_end = 1;
+    if (!converted) assigned = EOF;
+  }
   if (stream) {
     if (hit_end) stream->at_end = 1;
     give_back(&in, at);
   }
-  return result;
+  return assigned;
 }

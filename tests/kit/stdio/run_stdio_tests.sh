@@ -83,6 +83,22 @@ for build in $builds; do
   else
     echo "skip  $build: gcc $reference cannot build the reference ($(head -n 1 "$dir/ref.err"))"
   fi
+  if [ "$build" = host ] && [ -f "$dir/reference.txt" ]; then
+    # The streams' reads and writes stay inside their blocks: the comparison
+    # under memcheck, and its sources with the support library's own under
+    # AddressSanitizer and UndefinedBehaviorSanitizer.
+    if command -v valgrind >/dev/null 2>&1; then
+      if (cd "$dir" && valgrind -q --error-exitcode=1 ./compare_stdio </dev/null >/dev/null 2>memcheck.err); then
+        pass "host: compare_stdio clean under memcheck"
+      else
+        cat "$dir/memcheck.err"
+        fail "host: compare_stdio under memcheck"
+      fi
+    fi
+    build_run compare_sanitized "$dir/reference.txt" "-O1 -fno-builtin -fno-tree-loop-distribute-patterns \
+      -fsanitize=address,undefined -fno-sanitize-recover=all -Wno-format-truncation" "$here/compare_stdio.c" \
+      "$here"/../../../kit/support/*.c
+  fi
   build_run honest "$here/honest.out" "$warnings" "$here/honest.c"
   build_run kinds "$here/kinds.out" "$warnings" "$here/iso_unit.c" "$here/module_unit.c"
 done
