@@ -162,6 +162,11 @@ int vscanf(const char* format, __gnuc_va_list args) _VELK_SCANF(1, 0);
 int vfscanf(FILE* stream, const char* format, __gnuc_va_list args) _VELK_SCANF(2, 0);
 int setvbuf(FILE* stream, char* buffer, int mode, size_t size);
 void setbuf(FILE* stream, char* buffer);
+#if !defined(__STDC_VERSION__) || __STDC_VERSION__ < 201112L
+/* C99's; stdin being at its end, it never writes more than a byte given
+ * back with ungetc and a zero. */
+char* gets(char* text);
+#endif
 
 /* The system cannot write files: these fail, errno saying why. */
 FILE* freopen(const char* path, const char* mode, FILE* stream);

@@ -48,6 +48,10 @@ int main(void) {
   P(ungetc('x', stdin));
   P(getchar());
   P(getchar());
+  P(ungetc('y', stdin));
+  P(gets(line) == line);
+  printf("[%s]\n", line);
+  P(gets(line) == NULL);
   P(ftell(stdin));
   P(fseek(stdin, 0, SEEK_SET));
 

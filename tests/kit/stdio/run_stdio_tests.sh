@@ -99,7 +99,7 @@ for build in $builds; do
       -fsanitize=address,undefined -fno-sanitize-recover=all -Wno-format-truncation" "$here/compare_stdio.c" \
       "$here"/../../../kit/support/*.c
   fi
-  build_run honest "$here/honest.out" "$warnings" "$here/honest.c"
+  build_run honest "$here/honest.out" "$warnings -std=c99" "$here/honest.c"
   build_run kinds "$here/kinds.out" "$warnings" "$here/iso_unit.c" "$here/module_unit.c"
 done
 
