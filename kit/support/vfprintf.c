@@ -13,8 +13,8 @@ static int write_out(struct _velk_sink* sink) {
   return status == EOF ? -1 : 0;
 }
 
-/* The text goes out in parts of the size of a buffer on the stack, so a
- * text of any length needs no memory of the heap. */
+/* The text goes out to the console in parts of a buffer on the stack, so a
+ * long text needs no block of the heap of its length. */
 int vfprintf(FILE* stream, const char* format, __gnuc_va_list args) {
   char buffer[1024];
   struct console_sink console;
