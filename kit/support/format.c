@@ -5,11 +5,11 @@
 
 #include "_velk_stream.h"
 
-/* The printf family's formatter. Literal text is copied as it is; %s, %c
- * and %n are done here; every other conversion is formatted alone by the
- * system's vsprintf, into room sized from its conversion, width and
- * precision, and copied into the sink, which keeps what fits and counts the
- * rest. So no text is written past its buffer, and a directive the system
+/* The printf family's formatter. Literal text is copied as it is; %s, %c,
+ * %n and the integer conversions are done here; every other conversion is
+ * formatted alone by the system's vsprintf, into room sized from its
+ * conversion, width and precision, and copied into the sink, which keeps
+ * what fits and counts the rest. So no text is written past its buffer, and a directive the system
  * formatter might read otherwise never reaches it: it is written as it
  * stands. */
 
@@ -40,10 +40,19 @@ static void put(struct _velk_sink* sink, const char* text, size_t length) {
   }
 }
 
+static void pad_with(struct _velk_sink* sink, const char* run, size_t run_length, size_t count) {
+  for (; count > run_length; count -= run_length) put(sink, run, run_length);
+  put(sink, run, count);
+}
+
 static void pad(struct _velk_sink* sink, size_t count) {
   static const char spaces[] = "                                ";
-  for (; count > sizeof spaces - 1; count -= sizeof spaces - 1) put(sink, spaces, sizeof spaces - 1);
-  put(sink, spaces, count);
+  pad_with(sink, spaces, sizeof spaces - 1, count);
+}
+
+static void pad_zeros(struct _velk_sink* sink, size_t count) {
+  static const char zeros[] = "00000000000000000000000000000000";
+  pad_with(sink, zeros, sizeof zeros - 1, count);
 }
 
 /* The text, padded to the width with spaces on the side the flags ask. */
@@ -52,6 +61,45 @@ static void put_padded(struct _velk_sink* sink, const struct spec* spec, const c
   if (!spec->left && width > length) pad(sink, width - length);
   put(sink, text, length);
   if (spec->left && width > length) pad(sink, width - length);
+}
+
+static int has_flag(const struct spec* spec, char flag) {
+  return memchr(spec->flags, flag, strlen(spec->flags)) != NULL;
+}
+
+/* %d, %i, %o, %u, %x, %X as C99 writes them: the digits, at least
+ * `precision` of them (1 by default; none for a zero of precision 0), a
+ * sign or "+"/" " for a signed conversion, "0x" for '#' with a nonzero hex
+ * value and a leading 0 for '#' with octal; the '0' flag pads with zeros
+ * after the sign and prefix when no precision is given and '-' is not. */
+static void format_integer(struct _velk_sink* sink, const struct spec* spec, unsigned long long magnitude,
+                           int negative) {
+  const char* set = spec->conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+  unsigned base = spec->conversion == 'o' ? 8 : spec->conversion == 'x' || spec->conversion == 'X' ? 16 : 10;
+  int is_signed = spec->conversion == 'd' || spec->conversion == 'i';
+  char digits[24], prefix[2];
+  size_t count = 0, prefix_length = 0, zeros, body, width = (size_t)spec->width, i;
+  int nonzero = magnitude != 0;
+  for (; magnitude; magnitude /= base) digits[count++] = set[magnitude % base];
+  zeros = spec->precision < 0 ? (count == 0) : (size_t)spec->precision > count ? (size_t)spec->precision - count : 0;
+  if (spec->conversion == 'o' && has_flag(spec, '#') && zeros == 0 && (count == 0 || digits[count - 1] != '0'))
+    zeros = 1;
+  if (is_signed && (negative || has_flag(spec, '+') || has_flag(spec, ' ')))
+    prefix[prefix_length++] = negative ? '-' : has_flag(spec, '+') ? '+' : ' ';
+  if (base == 16 && nonzero && has_flag(spec, '#')) {
+    prefix[prefix_length++] = '0';
+    prefix[prefix_length++] = spec->conversion;
+  }
+  body = prefix_length + zeros + count;
+  if (has_flag(spec, '0') && !spec->left && spec->precision < 0 && width > body) {
+    zeros += width - body;
+    body = width;
+  }
+  if (!spec->left && width > body) pad(sink, width - body);
+  put(sink, prefix, prefix_length);
+  pad_zeros(sink, zeros);
+  for (i = count; i > 0; i--) put(sink, &digits[i - 1], 1);
+  if (spec->left && width > body) pad(sink, width - body);
 }
 
 static int is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
@@ -205,37 +253,27 @@ static size_t bound_of(const struct spec* spec, size_t items) {
   return (size_t)spec->width > core ? (size_t)spec->width : core;
 }
 
-/* A conversion formatted by the system into `room` (of `size` bytes, or a
+/* A conversion formatted by the system (%p, the floating ones, %lc, %ls) into `room` (of `size` bytes, or a
  * block from the heap when the conversion may need more): its length, or
  * -1. */
 static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_va_list* args, char* room, size_t size) {
-  static const char* const lengths[] = {"", "ll", "L"};
+  static const char* const lengths[] = {"", "L"};
   char format[48];
   char* out = room;
   size_t items = 1, need;
   int length;
   const void* wide = NULL;
-  long long value = 0;
-  unsigned long long unsigned_value = 0;
   long double long_value = 0;
   double double_value = 0;
   void* pointer = NULL;
   int character = 0;
   switch (spec->conversion) {
-    case 'd': case 'i':
-      value = signed_argument(spec, args);
-      make_format(format, spec, lengths[1], spec->conversion);
-      break;
-    case 'o': case 'u': case 'x': case 'X':
-      unsigned_value = unsigned_argument(spec, args);
-      make_format(format, spec, lengths[1], spec->conversion);
-      break;
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
       if (spec->length == 'L')
         long_value = __builtin_va_arg(*args, long double);
       else
         double_value = __builtin_va_arg(*args, double);
-      make_format(format, spec, lengths[spec->length == 'L' ? 2 : 0], spec->conversion);
+      make_format(format, spec, lengths[spec->length == 'L'], spec->conversion);
       break;
     case 'p':
       pointer = __builtin_va_arg(*args, void*);
@@ -261,8 +299,6 @@ static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_v
     }
   }
   switch (spec->conversion) {
-    case 'd': case 'i': length = system_format(out, format, value); break;
-    case 'o': case 'u': case 'x': case 'X': length = system_format(out, format, unsigned_value); break;
     case 'p': length = system_format(out, format, pointer); break;
     case 'c': length = system_format(out, format, character); break;
     case 's': length = system_format(out, format, wide); break;
@@ -316,7 +352,15 @@ int _velk_io_format(struct _velk_sink* sink, const char* format, __gnuc_va_list*
           put_padded(sink, &spec, text, text_length(text, spec.precision));
         }
         break;
-      case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'p':
+      case 'd': case 'i': {
+        long long value = signed_argument(&spec, args);
+        format_integer(sink, &spec, value < 0 ? 0 - (unsigned long long)value : (unsigned long long)value, value < 0);
+        break;
+      }
+      case 'o': case 'u': case 'x': case 'X':
+        format_integer(sink, &spec, unsigned_argument(&spec, args), 0);
+        break;
+      case 'p':
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
         if (format_one(sink, &spec, args, room, sizeof room) < 0) return -1;
         break;

@@ -296,6 +296,23 @@ static void formatting(void) {
   FORMAT("%%|%c", 'x');
   FORMAT("%s", "");
   FORMAT("%lc|%ls", (__WINT_TYPE__)'w', L"wide");
+  /* Flags the compiler warns of together, from a table it does not read. */
+  {
+    static const char* const formats[] = {"%08.3d", "%-08d", "% +d", "%#08x", "%+.0d", "%#.0o", "%x",
+                                          "%+u",    "%-+5d", "%#5o", "%#-8X", "% 05d", "%.0x",  "%#.3o"};
+    static const int values[] = {0, 42, -42, 255};
+    unsigned f, v;
+    for (f = 0; f < sizeof formats / sizeof formats[0]; f++) {
+      printf("%-7s", formats[f]);
+      for (v = 0; v < sizeof values / sizeof values[0]; v++) {
+        char out[32];
+        int length = snprintf(out, sizeof out, formats[f], values[v]);
+        printf(" %d", length);
+        show(out, strlen(out));
+      }
+      putchar('\n');
+    }
+  }
   /* %n with every size, counting what the call wrote so far. */
   printf("%%n: %d", snprintf(small, sizeof small, "abc%nde%hhnfghij%lln", &n, &hn, &lln));
   printf(" %d %d %lld [%s]\n", n, hn, lln, small);
