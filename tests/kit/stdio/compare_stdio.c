@@ -210,6 +210,18 @@ static void long_file(void) {
   while (fgets(line, sizeof line, file) != NULL) printf("%u@%ld ", (unsigned)strlen(line), ftell(file));
   P(feof(file) != 0);
   END_LINE();
+  /* Reads larger than a buffer, after a small one. */
+  rewind(file);
+  P(fread(word, 1, 100, file));
+  P(fread(line, 1, 3000, file));
+  P(fread(line, 4, 1000, file));
+  P(ftell(file));
+  P(getc(file));
+  P(fseek(file, 9000, SEEK_SET));
+  P(fread(line, 1, sizeof line, file));
+  P(ftell(file));
+  P(memcmp(line, word, 10) != 0);
+  END_LINE();
   P(fseek(file, -20, SEEK_END));
   P(ftell(file));
   P(fgets(line, sizeof line, file) == line);
