@@ -7,7 +7,7 @@
 # - iso_unit.c with module_unit.c prints kinds.out: one program, a unit of
 #   ISO C's streams beside a unit of the module's own.
 # WINEPREFIX, when set, names the Wine prefix; otherwise velkshim-run runs
-# the PE programs.
+# the PE programs. KEEP=1 keeps the work folder.
 set -eu
 export LC_ALL=C
 
