@@ -14,6 +14,12 @@
 /* One number for comparisons in #if: 0.1.0 is 100, 1.2.3 is 10203. */
 #define VELKSHIM_VERSION (VELKSHIM_VERSION_MAJOR * 10000 + VELKSHIM_VERSION_MINOR * 100 + VELKSHIM_VERSION_PATCH)
 
+/* The kit's <stdio.h>, included before this header, has given the unit ISO
+ * C's streams under the module's names; the unit cannot have both. */
+#ifdef _VELK_ISO_STDIO
+#error "velkshim.h comes after <stdio.h>: the unit already has ISO C's streams; include velkshim.h first for the module's own functions (see docs/porting.md)"
+#endif
+
 #include <stdarg.h>
 /* size_t from the compiler itself: a C library's <stddef.h> (mingw-w64's)
  * brings along its own time_t, which this header defines differently. */

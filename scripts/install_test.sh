@@ -67,6 +67,10 @@ for file in include/velkshim.h \
   share/man/man1/velkshim-cc.1 share/man/man1/velkshim-run.1; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
+# Every example the porting guide names is installed beside it.
+for file in $(grep -o 'examples/[A-Za-z0-9_./]*[a-z]' docs/porting.md | sort -u); do
+  [ -e "$prefix/share/doc/velkshim/$file" ] || fail "porting.md names $file, which is not installed"
+done
 # The manual pages render without a complaint of the formatter.
 for tool in velkshim-cc velkshim-run; do
   page="$prefix/share/man/man1/$tool.1"

@@ -202,7 +202,7 @@ echo "--- trap warnings"
 # the formats that cannot fit with -Wall (host twin only).
 trap_cases="porting/stop_line|1|longjmp ends the program here|
 traps/strtod_end|2|strtod never writes its end pointer here|
-traps/format_fit|2|snprintf and vsnprintf never cut a text here|-Wall
+traps/format_fit|2|the module's vsnprintf ends the process (status 1) instead|-Wall
 traps/format_fit|1|sprintf has no bound here|-Wall"
 builds=
 [ "$have_pe" = 1 ] && builds=pe
@@ -306,8 +306,8 @@ fi
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
   nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
-    grep -v -x _velk_strtox
-} | sort >"$work/allowed"
+    grep -v -x _velk_strtox | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
+} | sort -u >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
 #include <assert.h>
 #include <ctype.h>
@@ -338,13 +338,14 @@ else
   fail "headers declare exactly the exports and the contract's names"
 fi
 wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
-if [ "$wrappers" = "_velk_strtod_end fprintf fputc fputs " ]; then
+if [ "$wrappers" = "_velk_strtod_end " ]; then
   pass "inline wrappers: $wrappers"
 else
   fail "inline wrappers: $wrappers"
 fi
 
-# The kit's headers and velkshim.h together, in either order, in C and C++;
+# The kit's headers after velkshim.h, in C and C++ (the other order is
+# refused: the unit would have ISO C's streams under the module's names);
 # the C++ unit sees the contract's own declarations first, so any difference
 # of a type is a conflict.
 velkshim_h="$prefix/include/velkshim.h"
@@ -352,13 +353,12 @@ velkshim_h="$prefix/include/velkshim.h"
 grep '^#include' "$work/all.c" >"$work/headers"
 { cat "$work/headers"; echo "#include \"$velkshim_h\""; } >"$work/kit_first.c"
 { echo "#include \"$velkshim_h\""; cat "$work/headers"; } >"$work/module_first.c"
-{ echo "#include \"$source_dir/platform/system.h\""; cat "$work/kit_first.c"; } >"$work/contract_first.cpp"
+{ echo "#include \"$source_dir/platform/system.h\""; cat "$work/module_first.c"; } >"$work/contract_first.cpp"
 ok=1
-for unit in kit_first.c module_first.c; do
-  for std in c99 c11; do
-    "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/$unit" -o "$work/unit.o" || ok=0
-  done
+for std in c99 c11; do
+  "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/module_first.c" -o "$work/unit.o" || ok=0
 done
+! "$cc" $mode -c "$work/kit_first.c" -o "$work/unit.o" 2>&1 | grep -q "velkshim.h comes after <stdio.h>" && ok=0
 # Each export as declared by the kit's headers alone has exactly the type of
 # the suite's table of exports.
 {
@@ -369,7 +369,7 @@ done
   echo '#define VELK_CHECK(name, result, params) static_assert(__is_same(decltype(&::name), result(*) params), #name);'
   echo 'VELKSHIM_EXPORT_TABLE(VELK_CHECK)'
 } >"$work/export_types.cpp"
-for unit in kit_first.c contract_first.cpp export_types.cpp; do
+for unit in module_first.c contract_first.cpp export_types.cpp; do
   VELKSHIM_HOST_CC=${VELKSHIM_HOST_CXX:-g++} "$cc" --host -x c++ -std=c++20 -Wall -Wextra -c "$work/$unit" \
     -o "$work/unit.o" 2>"$work/cxx.err" || { cat "$work/cxx.err"; ok=0; }
 done
@@ -377,14 +377,14 @@ if [ "$ok" = 1 ]; then pass "headers agree with velkshim.h and the contract"; el
 
 if [ "$have_pe" = 1 ]; then
   echo "--- refusals"
-  printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetpos(f, 0);\n}\n' \
+  printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetwc(f);\n}\n' \
     >"$work/undeclared.c"
-  printf '#include <stdio.h>\nint remove(const char*);\nint main(void) { return remove("lines.txt"); }\n' \
+  printf '#include <stdio.h>\nint unlink(const char*);\nint main(void) { return unlink("lines.txt"); }\n' \
     >"$work/declared.c"
   printf '#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
     >"$work/realloc.c"
-  printf 'int fgetpos(void*, void*);\nint main(void) { return fgetpos(0, 0); }\n' >"$work/declared2.c"
-  for case in "undeclared fgetpos" "declared remove" "declared2 fgetpos" "realloc realloc"; do
+  printf 'int fgetwc(void*);\nint main(void) { return fgetwc(0); }\n' >"$work/declared2.c"
+  for case in "undeclared fgetwc" "declared unlink" "declared2 fgetwc" "realloc realloc"; do
     # shellcheck disable=SC2086
     set -- $case
     if "$cc" "$work/$1.c" -o "$work/$1.exe" 2>"$work/$1.err"; then

@@ -1,5 +1,6 @@
-/* The system's stop: a call the system cannot serve (here longjmp; also a
- * vsnprintf whose text does not fit) writes one line to the console and ends
+/* The system's stop: a call the system cannot serve (here longjmp; also, in
+ * a unit that includes velkshim.h, the module's vsnprintf of a text that does
+ * not fit) writes one line to the console and ends
  * the process with status 1, with or without an exit hook. The console is
  * where stdout and stderr go too: give the program's own messages a prefix so
  * that the stop line stands out, and judge a run by its status. */
