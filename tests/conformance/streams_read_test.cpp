@@ -18,6 +18,7 @@ void PrintTo(const velk_seek_case& c, std::ostream* out) {
 namespace {
 
 using velk_test::ModuleStream;
+using velk_test::FixtureFile;
 using velk_test::fixture_bytes;
 
 struct LinesCase {
@@ -106,27 +107,33 @@ std::vector<std::string> lines_by_bytes(const std::string& data, int n) {
 // The line search reads aligned 16-byte blocks: a lead line shifts the second
 // line through every alignment, with a carriage return and the line feed on
 // either side of block ends and the buffer ending before, inside and after.
-TEST(LinesAcrossBlocks, MatchTheByteByByteReadingAtEveryAlignment) {
+// One test a lead, so that the suite's parts share them out.
+class LinesAcrossBlocks : public testing::TestWithParam<int> {};
+
+TEST_P(LinesAcrossBlocks, MatchTheByteByByteReadingAtEveryAlignment) {
   const Velkshim& api = velkshim();
-  for (int lead = 0; lead < 17; ++lead) {
-    for (int carriage : {-1, 0, 14, 15, 16, 17, 31, 32}) {
-      for (int feed : {15, 16, 30, 31, 32, 33, 47, 48}) {
-        std::string data = std::string(static_cast<size_t>(lead), 'a') + '\n' + std::string(50, 'b');
-        if (carriage >= 0) data[static_cast<size_t>(lead + 1 + carriage)] = '\r';
-        data[static_cast<size_t>(lead + 1 + feed)] = '\n';
-        for (int n : {9, 17, 32, 33, 64}) {
-          SCOPED_TRACE(testing::Message() << "lead " << lead << " cr " << carriage << " lf " << feed << " n " << n);
-          ModuleStream stream(data);
-          ASSERT_NE(stream.get(), nullptr);
-          std::vector<std::string> lines;
-          std::vector<char> buffer(static_cast<size_t>(n));
-          while (api.feof(stream.get()) == 0) lines.emplace_back(api.fgets(buffer.data(), n, stream.get()));
-          ASSERT_EQ(lines, lines_by_bytes(data, n));
-        }
+  const int lead = GetParam();
+  for (int carriage : {-1, 0, 14, 15, 16, 17, 31, 32}) {
+    for (int feed : {15, 16, 30, 31, 32, 33, 47, 48}) {
+      std::string data = std::string(static_cast<size_t>(lead), 'a') + '\n' + std::string(50, 'b');
+      if (carriage >= 0) data[static_cast<size_t>(lead + 1 + carriage)] = '\r';
+      data[static_cast<size_t>(lead + 1 + feed)] = '\n';
+      // One file for the five buffer sizes, a fresh stream over it for each.
+      const FixtureFile file(data);
+      for (int n : {9, 17, 32, 33, 64}) {
+        SCOPED_TRACE(testing::Message() << "lead " << lead << " cr " << carriage << " lf " << feed << " n " << n);
+        VelkFile* stream = api.fopen(file.path(), "r");
+        ASSERT_NE(stream, nullptr);
+        std::vector<std::string> lines;
+        std::vector<char> buffer(static_cast<size_t>(n));
+        while (api.feof(stream) == 0) lines.emplace_back(api.fgets(buffer.data(), n, stream));
+        api.fclose(stream);
+        ASSERT_EQ(lines, lines_by_bytes(data, n));
       }
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(Leads, LinesAcrossBlocks, testing::Range(0, 17));
 
 // A partial item at the end is never copied and the position stays before it.
 TEST(BlockReads, CopiesWholeItemsOnly) {
