@@ -1,7 +1,6 @@
 // Line and block reads and seeking.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <climits>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "check_fixtures.h"
 #include "module_stream.h"
 #include "streams_cases.h"
+#include "row_name.h"
 
 // Rows print by what they do in failure messages.
 void PrintTo(const velk_seek_case& c, std::ostream* out) {
@@ -59,8 +59,6 @@ std::vector<LinesCase> lines_cases() {
     LinesCase c{row.name, fixture_bytes(row.fixture), row.n, {}};
     for (int k = 0; k < row.count; ++k)
       c.lines.emplace_back(row.lines[k].bytes, static_cast<size_t>(row.lines[k].length));
-    for (char& letter : c.name)
-      if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
     cases.push_back(c);
   }
   cases.push_back({"BreaksFarIntoLongLines", "0123456789\rabcdefghijklmn\r\nopqrstuvwxyz0123\n\n", 64,
@@ -70,8 +68,7 @@ std::vector<LinesCase> lines_cases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Lines, testing::ValuesIn(lines_cases()),
-                         [](const testing::TestParamInfo<LinesCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, Lines, testing::ValuesIn(lines_cases()), velk_test::RowName{});
 
 TEST(Lines, SizeOneStoresAnEmptyTextAndSizeZeroOrLessTouchesNothing) {
   const Velkshim& api = velkshim();
