@@ -20,13 +20,13 @@ configure = cmake --preset $(1) >/dev/null
 ctest_filter :=
 endif
 
-define preset
+define preset_steps
 $(1).build:
 	+@$(step) $(1).build sh -c '$(call configure,$(1)) && cmake --build --preset $(1)'
 $(1).test: $(1).build
 	@$(step) $(1).test ctest --preset $(1) -j $(JOBS) $(ctest_filter)
 endef
-$(foreach preset,host pe host-sanitize fuzz,$(eval $(call preset,$(preset))))
+$(foreach p,host pe host-sanitize fuzz,$(eval $(call preset_steps,$(p))))
 
 # The PE tests' Wine prefix, made while the builds run; their own fixture
 # then only finds it ready.
@@ -41,4 +41,4 @@ install: host.build pe.build
 reproducible:
 	+@$(step) reproducible ./scripts/reproducible_test.sh
 
-.PHONY: all install reproducible wine.prefix $(foreach preset,host pe host-sanitize fuzz,$(preset).build $(preset).test)
+.PHONY: all install reproducible wine.prefix $(foreach p,host pe host-sanitize fuzz,$(p).build $(p).test)
