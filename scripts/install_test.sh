@@ -7,6 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd -P)
+. ./scripts/wine_prefix.sh
 
 # man shows the installed manual pages; git makes the fresh clone.
 ./scripts/ensure_packages.sh man-db git pkgconf
@@ -24,10 +25,7 @@ work=$(cd "$work" && pwd -P)
 # writing there for a few seconds after the last program ends.
 export XDG_CACHE_HOME="$work/cache"
 cleanup() {
-  if [ -d "$XDG_CACHE_HOME/velkshim/wineprefix" ]; then
-    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -k 2>/dev/null || true
-    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -w 2>/dev/null || true
-  fi
+  stop_wine "$XDG_CACHE_HOME/velkshim/wineprefix"
   rm -rf "$work"
 }
 trap cleanup EXIT

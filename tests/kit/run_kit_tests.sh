@@ -44,6 +44,7 @@ done
 
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
+. "$source_dir/scripts/wine_prefix.sh"
 cc="$prefix/bin/velkshim-cc"
 [ -x "$cc" ] || { echo "no velkshim-cc in $prefix/bin" >&2; exit 1; }
 kit=$(cd "$("$cc" --print-kit-dir)" && pwd)
@@ -52,13 +53,8 @@ version=$(sed -n 's/^project(velkshim VERSION \([0-9.]*\).*/\1/p' "$source_dir/C
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-kit.XXXXXX")
 own_wineprefix=
-# A Wine prefix made here is still written by its server for a few seconds
-# after the last program ends: stop the server before removing the folder.
 cleanup() {
-  if [ -n "$own_wineprefix" ]; then
-    WINEPREFIX="$own_wineprefix" wineserver -k 2>/dev/null || true
-    WINEPREFIX="$own_wineprefix" wineserver -w 2>/dev/null || true
-  fi
+  stop_wine "$own_wineprefix"
   rm -rf "$work"
 }
 trap cleanup EXIT
