@@ -35,13 +35,29 @@ if(VELK_BUILD_TESTS AND NOT WIN32 AND NOT VELK_SANITIZE)
 endif()
 
 # velk_memcheck_test(NAME [SHARDS N] COMMAND...) adds memcheck.NAME, or with
-# SHARDS the GoogleTest program's tests cut into N parts that run side by
-# side, memcheck.NAME.1 to memcheck.NAME.N (GoogleTest's own sharding).
+# SHARDS the GoogleTest program's tests cut into parts that run side by side,
+# memcheck.NAME.1, memcheck.NAME.2, ... (GoogleTest's own sharding). Each part
+# costs memcheck's start once more, so a machine of few cores gets fewer
+# parts: at most N, one for every two cores.
+# nproc counts the cores this process may use (taskset, a container's share).
+execute_process(COMMAND nproc OUTPUT_VARIABLE VELK_CORES OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT VELK_CORES MATCHES "^[0-9]+$")
+  cmake_host_system_information(RESULT VELK_CORES QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
 function(velk_memcheck_test name)
   if(WIN32 OR VELK_SANITIZE OR NOT VELK_VALGRIND)
     return()
   endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
+  if(arg_SHARDS)
+    math(EXPR fit "${VELK_CORES} / 2")
+    if(fit LESS 1)
+      set(fit 1)
+    endif()
+    if(fit LESS arg_SHARDS)
+      set(arg_SHARDS ${fit})
+    endif()
+  endif()
   set(command ${VELK_VALGRIND} --tool=memcheck -q --error-exitcode=99 --leak-check=full
     --errors-for-leak-kinds=definite,indirect,possible --show-leak-kinds=definite,indirect,possible
     --trace-children=yes --trace-children-skip=/bin/*,/usr/bin/*
