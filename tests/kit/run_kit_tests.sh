@@ -23,7 +23,7 @@ export LC_ALL=C
 
 # The sections in the order of a whole run; those marked pe: need the PE
 # build (tests/kit/CMakeLists.txt makes one test of each from this line).
-sections="programs support_library traps tools language declarations pe:refusals pe:cc_usage pe:cmake iso"
+sections="programs support_library traps tools language declarations support_coverage pe:refusals pe:cc_usage pe:cmake iso"
 
 usage() { echo "usage: $0 PREFIX [SECTION...] | --sections" >&2; exit 2; }
 [ $# -ge 1 ] || usage
@@ -367,6 +367,15 @@ EOF
     diff -u "$work/allowed" "$work/declared"; then
     pass "headers declare exactly the exports and the contract's names"
   else
+    # What to do about each name the two lists do not share.
+    comm -13 "$work/allowed" "$work/declared" | while read -r name; do
+      header=$(cd "$source_dir" && grep -l -w "$name" kit/include/*.h | tr '\n' ' ')
+      echo "  $name: declared by $header but defined nowhere: write kit/support/$name.c and name $name in" \
+        "VELK_KIT_SUPPORT_NAMES of kit/CMakeLists.txt (or, for an export of the module, src/interface.list)"
+    done
+    comm -23 "$work/allowed" "$work/declared" | while read -r name; do
+      echo "  $name: defined but declared by no header of kit/include/: declare it in the header ISO C gives it"
+    done
     fail "headers declare exactly the exports and the contract's names"
   fi
   wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
@@ -406,6 +415,49 @@ EOF
       -o "$work/unit.o" 2>"$work/cxx.err" || { cat "$work/cxx.err"; ok=0; }
   done
   if [ "$ok" = 1 ]; then pass "headers agree with velkshim.h and the contract"; else fail "headers agree with velkshim.h and the contract"; fi
+}
+
+# Each function of the support library is in the reference's table of the
+# kit's own functions (docs/reference.md), each function of the table is in
+# the library, and a program of tests/kit that runs on both builds calls each
+# one (on the PE build no other C library can stand in for a missing one).
+section_support_coverage() {
+  support_archive="$kit/host/libvelkshim_support.a"
+  mode=--host
+  label_prefix=
+  if [ "$have_pe" = 1 ]; then
+    support_archive="$kit/i686/lib/libvelkshim_support.a"
+    mode=
+    label_prefix=_
+  fi
+  nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z][a-z0-9_]*\)\$/\1/p" |
+    sort -u >"$work/support"
+  awk '/^## /{inside = ($0 == "## The kit'"'"'s own functions")} inside' "$source_dir/docs/reference.md" |
+    grep '^| `[a-z]*\.h` |' | grep -v -e '^| `errno\.h`' -e '^| `assert\.h`' | cut -d'|' -f3 |
+    grep -o '`[a-z_][a-z0-9_]*`' | tr -d '`' | sort -u >"$work/documented"
+  missing=$(comm -23 "$work/support" "$work/documented" | tr '\n' ' ')
+  stray=$(comm -13 "$work/support" "$work/documented" | tr '\n' ' ')
+  if [ -z "$missing$stray" ]; then
+    pass "the reference's table names the $(wc -l <"$work/support") functions of the support library"
+  else
+    [ -z "$missing" ] || echo "  in the library, not in the table of docs/reference.md (\"The kit's own functions\"): $missing"
+    [ -z "$stray" ] || echo "  in the table of docs/reference.md, not in the library ($support_archive): $stray"
+    fail "the reference's table and the support library differ"
+  fi
+
+  # The calls of the test programs, as the compiler leaves them.
+  for source in $programs "$here/support/compare.c"; do
+    # shellcheck disable=SC2086
+    "$cc" $mode -fno-builtin -w -c "$source" -o "$work/calls.o" && nm -u "$work/calls.o"
+  done | sed -n "s/^ *U $label_prefix\([a-z][a-z0-9_]*\)\$/\1/p" | sort -u >"$work/called"
+  untested=$(comm -23 "$work/support" "$work/called" | tr '\n' ' ')
+  if [ -z "$untested" ]; then
+    pass "every function of the support library is called by a program of tests/kit"
+  else
+    echo "  no program of tests/kit calls: $untested"
+    echo "  test each in tests/kit/support/compare.c, beside the host C library, on both builds"
+    fail "functions of the support library without a test"
+  fi
 }
 
 # Refusals of calls the system lacks
