@@ -45,9 +45,7 @@ velk_system_library(velklibc VELKLIBC)
 
 # The export directory: ordinals 1 to 32 in byte-wise order of the names. An
 # export without a definition is a link error.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/exports.list)
 set(VELK_SORTED_EXPORTS ${VELK_EXPORTS})
-list(SORT VELK_SORTED_EXPORTS COMPARE STRING)
 set(VELK_DEF_TEXT "LIBRARY \"VELKSHIM.DLL\"\nEXPORTS\n")
 set(ordinal 0)
 foreach(name IN LISTS VELK_SORTED_EXPORTS)

@@ -266,10 +266,8 @@ std::set<std::string> words(const std::filesystem::path& file, const std::regex&
 }
 
 TEST(InterfaceList, NameListsAgree) {
-  const std::regex line(R"((?:^|\n)\s*([A-Za-z_]\w*)\s*(?=\n|$))");
   const std::regex def_export(R"(\n  ([A-Za-z_]\w*))");
   const std::regex import_entry(R"(\bX\(([A-Za-z_]\w*),)");
-  EXPECT_EQ(words(kSource / "src/exports.list", line), names_of({"VELKSHIM"}));
   EXPECT_EQ(words(kSource / "tests/support/velkshim_api.h", import_entry), names_of({"VELKSHIM"}));
   EXPECT_EQ(words(kSource / "platform/win32/velkapi.def", def_export), names_of({"VELKAPI"}));
   EXPECT_EQ(words(kSource / "platform/win32/velklibc.def", def_export), names_of({"VELKLIBC"}));

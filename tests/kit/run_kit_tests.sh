@@ -335,7 +335,7 @@ section_declarations() {
     label_prefix=_
   fi
   {
-    cat "$source_dir/src/exports.list"
+    sed -n 's/^VELKSHIM [^(]*[ *]\([A-Za-z_][A-Za-z0-9_]*\) *(.*/\1/p' "$source_dir/src/interface.list"
     sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
     nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
       grep -v -x _velk_strtox
