@@ -265,6 +265,17 @@ std::set<std::string> words(const std::filesystem::path& file, const std::regex&
   return names;
 }
 
+// The reference's tables of the module's functions (before "Where the two
+// builds differ") give one row to each export: | `PROTOTYPE` | ...
+TEST(InterfaceList, ReferenceGivesEachExportARow) {
+  const std::string text = read(kSource / "docs/reference.md");
+  const std::string tables = text.substr(0, text.find("\n## Where the two builds differ"));
+  const std::regex row(R"(\n\| `[^`(]*\b([A-Za-z_]\w*)\()");
+  std::set<std::string> documented;
+  for (std::sregex_iterator m(tables.begin(), tables.end(), row), last; m != last; ++m) documented.insert((*m)[1].str());
+  EXPECT_EQ(documented, names_of({"VELKSHIM"})) << "docs/reference.md: a row for each export of src/interface.list";
+}
+
 TEST(InterfaceList, NameListsAgree) {
   const std::regex def_export(R"(\n  ([A-Za-z_]\w*))");
   const std::regex import_entry(R"(\bX\(([A-Za-z_]\w*),)");
