@@ -276,6 +276,17 @@ TEST(InterfaceList, ReferenceGivesEachExportARow) {
   EXPECT_EQ(documented, names_of({"VELKSHIM"})) << "docs/reference.md: a row for each export of src/interface.list";
 }
 
+// The conformance suite, which runs on both builds, calls each export
+// through its import table: api.NAME(...).
+TEST(InterfaceList, SuiteCallsEachExport) {
+  std::string suite;
+  for (const auto& file : std::filesystem::directory_iterator(kSource / "tests/conformance"))
+    if (file.path().extension() == ".cpp") suite += read(file.path());
+  for (const std::string& name : names_of({"VELKSHIM"}))
+    EXPECT_TRUE(std::regex_search(suite, std::regex("\\." + name + "\\(")))
+        << name << ": no test of tests/conformance/ calls it (as api." << name << "(...))";
+}
+
 TEST(InterfaceList, NameListsAgree) {
   const std::regex def_export(R"(\n  ([A-Za-z_]\w*))");
   const std::regex import_entry(R"(\bX\(([A-Za-z_]\w*),)");
