@@ -38,7 +38,8 @@ pe.test: wine.prefix
 install: host.build pe.build
 	+@$(step) install ./scripts/install_test.sh
 
-reproducible:
-	+@$(step) reproducible ./scripts/reproducible_test.sh
+# The presets' builds are the first of the two builds compared.
+reproducible: host.build pe.build
+	+@$(step) reproducible env VELK_REPRODUCIBLE_FIRST=presets ./scripts/reproducible_test.sh
 
 .PHONY: all install reproducible wine.prefix $(foreach p,host pe host-sanitize fuzz,$(p).build $(p).test)
