@@ -28,7 +28,9 @@ mkdir -p "$logs"
 rm -f "$logs"/*.log "$logs/steps.txt"
 start=$(date +%s)
 status=0
-make --no-print-directory -k -j "$jobs" -f scripts/test.mk JOBS="$jobs" MODE="$mode" || status=$?
+# Two slots more than cores: a step that mostly waits (Wine's start, the
+# fuzzers' file writes) then leaves no core idle.
+make --no-print-directory -k -j "$((jobs + 2))" -f scripts/test.mk JOBS="$jobs" MODE="$mode" || status=$?
 
 # What each step took, then each test run's closing line.
 echo "=== steps ($mode, $jobs cores, $(($(date +%s) - start)) s in all)"
