@@ -432,10 +432,11 @@ section_support_coverage() {
     mode=
     label_prefix=_
   fi
-  nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z][a-z0-9_]*\)\$/\1/p" |
-    sort -u >"$work/support"
+  # ISO C's names that the module also exports are the kit's _velk_iso_NAME.
+  nm -g --defined-only "$support_archive" |
+    sed -n "s/^[0-9a-f]* T $label_prefix\(_velk_iso_\)\{0,1\}\([a-z][a-z0-9_]*\)\$/\2/p" | sort -u >"$work/support"
   awk '/^## /{inside = ($0 == "## The kit'"'"'s own functions")} inside' "$source_dir/docs/reference.md" |
-    grep '^| `[a-z]*\.h` |' | grep -v -e '^| `errno\.h`' -e '^| `assert\.h`' | cut -d'|' -f3 |
+    grep '^| `[a-z]*\.h`[^|]* |' | grep -v -e '^| `errno\.h`' -e '^| `assert\.h`' | cut -d'|' -f3 | sed 's/;.*//' |
     grep -o '`[a-z_][a-z0-9_]*`' | tr -d '`' | sort -u >"$work/documented"
   missing=$(comm -23 "$work/support" "$work/documented" | tr '\n' ' ')
   stray=$(comm -13 "$work/support" "$work/documented" | tr '\n' ' ')
@@ -447,11 +448,12 @@ section_support_coverage() {
     fail "the reference's table and the support library differ"
   fi
 
-  # The calls of the test programs, as the compiler leaves them.
-  for source in $programs "$here/support/compare.c"; do
+  # The calls of the test programs, as the compiler leaves them (the route
+  # tests' units that must not build aside).
+  for source in $programs "$here"/*/*.c; do
     # shellcheck disable=SC2086
-    "$cc" $mode -fno-builtin -w -c "$source" -o "$work/calls.o" && nm -u "$work/calls.o"
-  done | sed -n "s/^ *U $label_prefix\([a-z][a-z0-9_]*\)\$/\1/p" | sort -u >"$work/called"
+    "$cc" $mode -fno-builtin -w -c "$source" -o "$work/calls.o" 2>/dev/null && nm -u "$work/calls.o"
+  done | sed -n "s/^ *U $label_prefix\(_velk_iso_\)\{0,1\}\([a-z][a-z0-9_]*\)\$/\2/p" | sort -u >"$work/called"
   untested=$(comm -23 "$work/support" "$work/called" | tr '\n' ' ')
   if [ -z "$untested" ]; then
     pass "every function of the support library is called by a program of tests/kit"
