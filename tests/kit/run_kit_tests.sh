@@ -329,7 +329,8 @@ section_declarations() {
   # Every function the headers declare (not the inline wrappers) is an export
   # of the module, a name of the system's contract, or defined by the support
   # library (the archive of the PE build, else the host twin's); realloc is
-  # declared only to refuse its calls with a reason.
+  # declared only to refuse its calls with a reason. The stack protector's
+  # calls are the compiler's, declared by no header.
   support_archive="$kit/host/libvelkshim_support.a"
   label_prefix=
   if [ "$have_pe" = 1 ]; then
@@ -340,7 +341,7 @@ section_declarations() {
     sed -n 's/^VELKSHIM [^(]*[ *]\([A-Za-z_][A-Za-z0-9_]*\) *(.*/\1/p' "$source_dir/src/interface.list"
     sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
     nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
-      grep -v -x _velk_strtox | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
+      grep -v -x -e _velk_strtox -e '__stack_chk_fail.*' | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
   } | sort -u >"$work/allowed"
   cat >"$work/all.c" <<'EOF'
 #include <assert.h>

@@ -1,0 +1,110 @@
+#!/bin/sh
+# run_link_tests.sh PREFIX: what the link line of a program of the system
+# gives it when a build asks for more than the kit's link words, through
+# velkshim-cc from PREFIX, under Wine and as host twins:
+# - -lm, which nearly every build of a C program passes, adds nothing: the
+#   program links and runs exactly as without it, and the host twin binds no
+#   function to the host's math library (by the driver and by velkshim.pc);
+# - -fstack-protector-strong, common in a project's own flags, builds and
+#   runs; a write past an array on the stack ends the program with the stop
+#   line of protector.expected, the same on both builds.
+# WINEPREFIX, when set, names the Wine prefix; otherwise velkshim-run runs
+# the PE programs. KEEP=1 keeps the work folder.
+set -eu
+export LC_ALL=C
+
+[ $# -eq 1 ] || { echo "usage: $0 PREFIX" >&2; exit 2; }
+prefix=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+cc="$prefix/bin/velkshim-cc"
+kit=$(cd "$("$cc" --print-kit-dir)" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-link.XXXXXX")
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+
+failures=0
+pass() { echo "ok    $*"; }
+fail() {
+  echo "FAIL  $*"
+  failures=$((failures + 1))
+}
+
+builds=
+if [ -f "$kit/i686/bin/VELKSHIM.DLL" ] && command -v wine >/dev/null 2>&1; then builds=pe; fi
+"$cc" --host --libs >/dev/null 2>&1 && builds="$builds host"
+[ -n "$builds" ] || { echo "neither build of the module is in $prefix" >&2; exit 1; }
+
+# Runs the program NAME of $dir there and writes what it prints, its status
+# last, to NAME.output.
+run_program() { # name
+  status=0
+  (cd "$dir" && $run "./$1$exe" </dev/null >"$1.output" 2>&1) || status=$?
+  echo "[status $status]" >>"$dir/$1.output"
+}
+
+# Links math.c with and without -lm (ROUTE: the driver, or pkg-config's
+# words after the host compiler's): both must link alike, run alike, and
+# the twin must need no math library of the host.
+check_lm() { # route
+  for with in "" -lm; do
+    name=math${with:+-lm}
+    built=yes
+    if [ "$1" = driver ]; then
+      # shellcheck disable=SC2086
+      "$cc" $mode -O2 "$here/math.c" -o "$dir/$name$exe" $with 2>"$dir/$name.build" || built=no
+    else
+      # shellcheck disable=SC2046,SC2086
+      gcc $(pkg-config --cflags velkshim) -O2 "$here/math.c" -o "$dir/$name" $with $(pkg-config --libs velkshim) \
+        2>"$dir/$name.build" || built=no
+    fi
+    if [ -z "$with" ]; then alone=$built; else with_lm=$built; fi
+    [ "$built" = no ] || run_program "$name"
+  done
+  if [ "$alone" != "$with_lm" ]; then
+    fail "$build ($1): with -lm the program links ($with_lm) where without it it does not ($alone)"
+    sed 's/^/    /' "$dir/math.build"
+    return
+  fi
+  if [ "$alone" = yes ] && ! cmp -s "$dir/math.output" "$dir/math-lm.output"; then
+    fail "$build ($1): with -lm the program prints otherwise"
+    diff "$dir/math.output" "$dir/math-lm.output" || true
+    return
+  fi
+  if [ "$build" = host ] && [ "$alone" = yes ] && readelf -d "$dir/math-lm" | grep -q 'NEEDED.*libm\.'; then
+    fail "$build ($1): with -lm the twin needs the host's math library"
+    return
+  fi
+  pass "$build ($1): -lm adds nothing (links: $alone)"
+}
+
+for build in $builds; do
+  dir="$work/$build"
+  mkdir -p "$dir"
+  if [ "$build" = pe ]; then
+    mode='' exe=.exe
+    cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$dir/"
+    if [ -n "${WINEPREFIX:-}" ]; then run="env WINEDEBUG=-all wine"; else run="$prefix/bin/velkshim-run"; fi
+  else
+    mode=--host exe='' run=''
+  fi
+
+  check_lm driver
+  pc="$(dirname "$kit")/i386-linux-gnu/pkgconfig"
+  if [ "$build" = host ] && [ -f "$pc/velkshim.pc" ] && command -v pkg-config >/dev/null 2>&1; then
+    PKG_CONFIG_PATH=$pc check_lm pkg-config
+  fi
+
+  for case in "guarded -fstack-protector-strong" "smashed -fstack-protector-all"; do
+    # shellcheck disable=SC2086
+    set -- $case
+    if ! "$cc" $mode -O0 "$2" -Wall -Wextra -Werror "$here/protector.c" -D"CASE_$1" -o "$dir/$1$exe" 2>"$dir/$1.build"; then
+      sed 's/^/    /' "$dir/$1.build"
+      fail "$build: $2 does not build"
+      continue
+    fi
+    run_program "$1"
+    if diff -u "$here/$1.expected" "$dir/$1.output"; then pass "$build: $1 ($2)"; else fail "$build: $1 ($2)"; fi
+  done
+done
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
