@@ -1,0 +1,152 @@
+#!/bin/sh
+# run_runner_tests.sh PREFIX: how programs of the system end under
+# velkshim-run and as host twins, and what velkshim-run refuses.
+#
+# ends.c ends as each line of statuses.txt says, and both builds give the
+# status written there: a status whose low byte is 0 is 1, a fault ends by
+# the signal the twin gets. Under velkshim-run a fault leaves the program's
+# output alone and reports itself on standard error in one line, with the
+# function and line. velkshim-run refuses with 125, naming it, a truncated
+# program, a DLL beside it that is damaged or that imports a missing DLL at
+# any depth, a name without its .exe and a VELKSHIM_WINE that is no program;
+# a pipe of its output ends when the program does, also under a long-lived
+# Wine server.
+set -eu
+export LC_ALL=C
+
+[ $# -eq 1 ] || { echo "usage: $0 PREFIX" >&2; exit 2; }
+prefix=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+cc="$prefix/bin/velkshim-cc"
+run="$prefix/bin/velkshim-run"
+kit=$("$cc" --print-kit-dir)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-runner.XXXXXX")
+export VELKSHIM_WINEPREFIX="$work/wineprefix"
+cleanup() {
+  if [ -d "$VELKSHIM_WINEPREFIX" ]; then
+    WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -w 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+pass() { echo "ok    $*"; }
+fail() {
+  echo "FAIL  $*"
+  failures=$((failures + 1))
+}
+
+have_pe=0
+[ -f "$kit/i686/bin/VELKSHIM.DLL" ] && command -v wine >/dev/null 2>&1 && have_pe=1
+have_host=0
+"$cc" --host --libs >/dev/null 2>&1 && have_host=1
+
+mkdir "$work/pe" "$work/host"
+[ "$have_pe" = 0 ] || "$cc" -g -O2 -Wall -Werror "$here/ends.c" -o "$work/pe/ends.exe"
+[ "$have_host" = 0 ] || "$cc" --host -g -O2 -Wall -Werror "$here/ends.c" -o "$work/host/ends"
+
+echo "--- how a program ends, the same on both builds"
+run_case() { # build case: prints the status, keeps the output in build/out, build/err
+  printf '%s\n' "$2" >"$work/$1/case.txt"
+  status=0
+  if [ "$1" = pe ]; then
+    (cd "$work/pe" && "$run" ends.exe >out 2>err) || status=$?
+  else
+    (cd "$work/host" && ulimit -c 0 && exec ./ends >out 2>err) 2>/dev/null || status=$?
+  fi
+  echo "$status"
+}
+grep -v '^#' "$here/statuses.txt" >"$work/statuses"
+while IFS='|' read -r how expected; do
+  for build in pe host; do
+    eval "[ \"\$have_$build\" = 1 ]" || continue
+    status=$(run_case "$build" "$how")
+    # A twin's output still in the host's buffers is lost when it faults.
+    output=before
+    case "$build $how" in "host null" | "host divide" | "host illegal" | "host break") output= ;; esac
+    if [ "$status" = "$expected" ] && [ "$(cat "$work/$build/out")" = "$output" ]; then
+      pass "$build, $how: status $status"
+    else
+      fail "$build, $how: status $status, expected $expected; output: $(cat "$work/$build/out")"
+    fi
+  done
+  # A fault: one line of report, the exception, its address, the function
+  # and line.
+  shown=
+  case "$how" in
+    null) shown="page fault on write access to 00000000 at 0x*in total (ends.c:[0-9]*)*SIGSEGV*status 139*" ;;
+    divide) shown="division by zero at 0x*in quotient (ends.c:[0-9]*)*SIGFPE*status 136*" ;;
+    illegal) shown="illegal instruction at 0x*in main (ends.c:[0-9]*)*SIGILL*status 132*" ;;
+    break) shown="breakpoint at 0x*in main (ends.c:[0-9]*)*SIGTRAP*status 133*" ;;
+  esac
+  if [ "$have_pe" = 1 ] && [ -n "$shown" ]; then
+    report=$(cat "$work/pe/err")
+    # shellcheck disable=SC2254
+    case "$report" in
+      "velkshim-run: ends.exe: "$shown) [ "$(wc -l <"$work/pe/err")" = 1 ] && pass "pe, $how: $report" ||
+        fail "pe, $how: more than one line on standard error: $report" ;;
+      *) fail "pe, $how: the report is '$report'" ;;
+    esac
+  fi
+done <"$work/statuses"
+
+if [ "$have_pe" = 1 ]; then
+  echo "--- refused with 125, named"
+  pe=$work/pe
+  printf 'return 0\n' >"$pe/case.txt"
+  head -c 3000 "$pe/ends.exe" >"$pe/truncated.exe"
+  head -c 200 "$pe/ends.exe" >"$pe/headers.exe"
+  for library in lib_gone lib_b lib_a; do
+    upper=$(echo "$library" | tr '[:lower:]' '[:upper:]')
+    "$cc" -shared "$here/$library.c" $([ "$library" = lib_gone ] || echo "$pe"/lib*.dll.a) -o "$pe/$upper.DLL"
+  done
+  "$cc" "$here/uses_a.c" "$pe/libLIB_A.dll.a" -o "$pe/uses_a.exe"
+  status=0
+  (cd "$pe" && "$run" uses_a.exe) || status=$?
+  [ "$status" = 42 ] && pass "a chain of DLLs beside the program: status 42" || fail "a chain of DLLs: status $status, expected 42"
+  mv "$pe/LIB_GONE.DLL" "$pe/gone"
+  mkdir "$pe/folder" "$pe/no-wine"
+  printf 'hello' >"$pe/hiprog.exe"
+  while IFS='|' read -r what program wine expected; do
+    [ -z "$what" ] || [ "${what#\#}" != "$what" ] && continue
+    [ "$what" != "a damaged DLL" ] || head -c 1200 "$pe/gone" >"$pe/LIB_GONE.DLL"
+    status=0
+    (cd "$pe" && env ${wine:+VELKSHIM_WINE="$wine"} "$run" "$program" >out 2>err) || status=$?
+    if [ "$status" = 125 ] && [ ! -s "$pe/out" ] && grep -qF -- "$expected" "$pe/err"; then
+      pass "$what: $(cat "$pe/err")"
+    else
+      fail "$what: status $status, expected 125 and '$expected': $(cat "$pe/out" "$pe/err")"
+    fi
+  done <<END
+a truncated program|truncated.exe||truncated.exe is damaged: 3000 bytes, cut off inside section
+headers cut off|headers.exe||headers.exe is damaged: 200 bytes
+a missing DLL two deep|uses_a.exe||uses_a.exe imports LIB_A.DLL, which imports LIB_B.DLL, which imports LIB_GONE.DLL, which is missing: put it beside uses_a.exe
+a damaged DLL|uses_a.exe||which imports LIB_GONE.DLL, which is damaged: 1200 bytes
+a name without .exe|ends||ends: no such file; the program is ends.exe (velkshim-run ends.exe)
+a VELKSHIM_WINE that is no program|ends.exe|$pe/no-wine/wine|VELKSHIM_WINE=$pe/no-wine/wine: no such program
+END
+
+  echo "--- pipes end with the program, also under a long-lived server"
+  WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -k 2>/dev/null || true
+  WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -w 2>/dev/null || true
+  # A server kept by its user, with none of Wine's helpers started yet.
+  WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -p </dev/null >/dev/null 2>&1
+  start=$(date +%s)
+  for round in 1 2 3 4 5; do
+    (cd "$pe" && timeout 60 sh -c "'$run' ends.exe | cat" >/dev/null) || fail "round $round through a pipe did not end"
+  done
+  seconds=$(($(date +%s) - start))
+  # Each round costs Wine's start, a fraction of a second; a helper holding
+  # the pipe costs seconds a round, or forever.
+  [ "$seconds" -le 8 ] && pass "five runs through a pipe under a long-lived server: ${seconds}s" ||
+    fail "five runs through a pipe under a long-lived server took ${seconds}s"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures runner check(s) failed"
+  exit 1
+fi
+echo "all runner checks passed"
