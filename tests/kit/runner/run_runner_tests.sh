@@ -8,8 +8,10 @@
 # output alone and reports itself on standard error in one line, with the
 # function and line. velkshim-run refuses with 125, naming it, a truncated
 # program, a DLL beside it that is damaged or that imports a missing DLL at
-# any depth, a name without its .exe and a VELKSHIM_WINE that is no program;
-# a pipe of its output ends when the program does, also under a long-lived
+# any depth, a name without its .exe and a VELKSHIM_WINE that is no program.
+# DLLs built by velkshim-cc -shared and the toolchain's add_library(SHARED)
+# export what is marked or listed in a .def file, import only the system's
+# DLLs, and run beside their program. A pipe of its output ends when the program does, also under a long-lived
 # Wine server.
 set -eu
 export LC_ALL=C
@@ -129,20 +131,48 @@ a name without .exe|ends||ends: no such file; the program is ends.exe (velkshim-
 a VELKSHIM_WINE that is no program|ends.exe|$pe/no-wine/wine|VELKSHIM_WINE=$pe/no-wine/wine: no such program
 END
 
+  echo "--- DLLs of the system: velkshim-cc -shared and the toolchain's add_library(SHARED)"
+  objdump=$("$cc" --print-cc | sed 's/gcc[^/]*$/objdump/')
+  exports_of() {
+    "$objdump" -p "$1" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^[[:space:]]*\[ *[0-9]*\] //p' | tr '\n' ' '
+  }
+  imports_of() { "$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort | tr '\n' ' '; }
+  "$cc" -shared -O2 "$here/lib_def.c" "$here/lib_def.def" -o "$pe/LIB_DEF.DLL"
+  while IFS='|' read -r image exports; do
+    got=$(exports_of "$pe/$image")
+    [ "$got" = "$exports" ] && pass "$image exports $got" || fail "$image exports '$got', expected '$exports'"
+    foreign=$(imports_of "$pe/$image" | tr ' ' '\n' | grep -vx 'VELKSHIM.DLL\|VELKAPI.DLL\|VELKLIBC.DLL\|LIB_[A-Z]*.DLL\|' || true)
+    [ -z "$foreign" ] && pass "$image imports $(imports_of "$pe/$image")" || fail "$image imports $foreign"
+  done <<END
+LIB_A.DLL|lib_a 
+LIB_DEF.DLL|def_twice 
+END
+  [ -f "$pe/libLIB_DEF.dll.a" ] && pass "the import library libLIB_DEF.dll.a beside LIB_DEF.DLL" ||
+    fail "no import library libLIB_DEF.dll.a beside LIB_DEF.DLL"
+  cmake -S "$here/dll_project" -B "$work/dll_project" \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/velkshim/velkshim-toolchain.cmake" >"$work/dll_project.log" 2>&1 &&
+    cmake --build "$work/dll_project" >>"$work/dll_project.log" 2>&1 &&
+    ctest --test-dir "$work/dll_project" --output-on-failure >>"$work/dll_project.log" 2>&1 &&
+    pass "add_library(SHARED) through the toolchain file, and a program that imports it under ctest" ||
+    { cat "$work/dll_project.log"; fail "add_library(SHARED) through the toolchain file"; }
+  got=$(exports_of "$work/dll_project/libgreet.dll")
+  [ "$got" = "greet_sum " ] && pass "libgreet.dll exports $got" || fail "libgreet.dll exports '$got'"
+
   echo "--- pipes end with the program, also under a long-lived server"
   WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -k 2>/dev/null || true
   WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -w 2>/dev/null || true
   # A server kept by its user, with none of Wine's helpers started yet.
   WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -p </dev/null >/dev/null 2>&1
-  start=$(date +%s)
-  for round in 1 2 3 4 5; do
-    (cd "$pe" && timeout 60 sh -c "'$run' ends.exe | cat" >/dev/null) || fail "round $round through a pipe did not end"
-  done
-  seconds=$(($(date +%s) - start))
-  # Each round costs Wine's start, a fraction of a second; a helper holding
-  # the pipe costs seconds a round, or forever.
-  [ "$seconds" -le 8 ] && pass "five runs through a pipe under a long-lived server: ${seconds}s" ||
-    fail "five runs through a pipe under a long-lived server took ${seconds}s"
+  through_pipe() { (cd "$pe" && timeout 60 sh -c "'$run' ends.exe | cat" >/dev/null) || fail "a run through a pipe did not end"; }
+  # The first run starts Wine's helpers; each later one costs Wine's start, a
+  # fraction of a second, where a helper holding the pipe costs seconds, or
+  # forever.
+  through_pipe
+  start=$(date +%s%N)
+  for round in 1 2 3 4; do through_pipe; done
+  milliseconds=$((($(date +%s%N) - start) / 1000000))
+  [ "$milliseconds" -le 4000 ] && pass "four more runs through a pipe under a long-lived server: ${milliseconds} ms" ||
+    fail "four more runs through a pipe under a long-lived server took ${milliseconds} ms"
 fi
 
 if [ "$failures" -gt 0 ]; then
