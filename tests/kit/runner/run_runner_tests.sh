@@ -123,7 +123,7 @@ if [ "$have_pe" = 1 ]; then
       fail "$what: status $status, expected 125 and '$expected': $(cat "$pe/out" "$pe/err")"
     fi
   done <<END
-a truncated program|truncated.exe||truncated.exe is damaged: 3000 bytes, cut off inside section
+a truncated program|truncated.exe||truncated.exe is damaged: 3000 bytes, cut off inside its section
 headers cut off|headers.exe||headers.exe is damaged: 200 bytes
 a missing DLL two deep|uses_a.exe||uses_a.exe imports LIB_A.DLL, which imports LIB_B.DLL, which imports LIB_GONE.DLL, which is missing: put it beside uses_a.exe
 a damaged DLL|uses_a.exe||which imports LIB_GONE.DLL, which is damaged: 1200 bytes
