@@ -11,7 +11,8 @@
 # any depth, a name without its .exe and a VELKSHIM_WINE that is no program.
 # DLLs built by velkshim-cc -shared and the toolchain's add_library(SHARED)
 # export what is marked or listed in a .def file, import only the system's
-# DLLs, and run beside their program. A pipe of its output ends when the program does, also under a long-lived
+# DLLs, and run beside their program. velkshim-run --gdb-batch stops at a
+# breakpoint and prints a local. A pipe of its output ends when the program does, also under a long-lived
 # Wine server.
 set -eu
 export LC_ALL=C
@@ -157,6 +158,22 @@ END
     { cat "$work/dll_project.log"; fail "add_library(SHARED) through the toolchain file"; }
   got=$(exports_of "$work/dll_project/libgreet.dll")
   [ "$got" = "greet_sum " ] && pass "libgreet.dll exports $got" || fail "libgreet.dll exports '$got'"
+
+  echo "--- gdb in one command"
+  if command -v gdb-multiarch >/dev/null 2>&1 || command -v gdb >/dev/null 2>&1; then
+    "$cc" -g "$here/square.c" -o "$pe/square.exe"
+    status=0
+    (cd "$pe" && timeout 120 "$run" --gdb-batch "$here/square.gdb" square.exe >gdb.out 2>&1) || status=$?
+    if [ "$status" = 0 ] && grep -q '^Breakpoint 1, square (n=7) at .*square.c:5' "$pe/gdb.out" &&
+      grep -q '^\$1 = 49$' "$pe/gdb.out"; then
+      pass "velkshim-run --gdb-batch stops in square and prints its local"
+    else
+      cat "$pe/gdb.out"
+      fail "velkshim-run --gdb-batch: status $status"
+    fi
+  else
+    echo "skip  velkshim-run --gdb: no gdb"
+  fi
 
   echo "--- pipes end with the program, also under a long-lived server"
   WINEPREFIX="$VELKSHIM_WINEPREFIX" wineserver -k 2>/dev/null || true
