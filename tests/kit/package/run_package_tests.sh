@@ -1,14 +1,18 @@
 #!/bin/sh
-# run_package_tests.sh BUILD TOOLCHAIN: the PE build installed into a prefix,
-# used by a project of its own cross toolchain file (TOOLCHAIN) through
+# run_package_tests.sh pe|host BUILD TOOLCHAIN: the Debian packages of the
+# build (scripts/make_debs.sh), lintian-clean where lintian is, unpacked into
+# a folder, build and run a program. The PE build installed into a prefix
+# is used by a project of its own cross toolchain file (TOOLCHAIN) through
 # find_package(velkshim): add_test and velkshim_add_test run its program
 # under Wine through the installed velkshim-run.
 set -eu
 export LC_ALL=C
-[ $# -eq 2 ] || { echo "usage: $0 BUILD TOOLCHAIN" >&2; exit 2; }
-build=$(cd "$1" && pwd)
-toolchain=$2
+[ $# -eq 3 ] || { echo "usage: $0 pe|host BUILD TOOLCHAIN" >&2; exit 2; }
+kind=$1
+build=$(cd "$2" && pwd)
+toolchain=$3
 here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../../.." && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-package.XXXXXX")
 export VELKSHIM_WINEPREFIX="$work/wineprefix"
@@ -27,6 +31,34 @@ fail() {
   echo "FAIL  $*"
   failures=$((failures + 1))
 }
+
+echo "--- Debian packages of the $kind build, unpacked into a folder"
+if sh "$source_dir/scripts/make_debs.sh" "$work/debs" "$kind" >"$work/debs.log" 2>&1; then
+  pass "packages: $(cd "$work/debs" && echo *.deb)"
+else
+  cat "$work/debs.log"
+  fail "make_debs.sh $kind"
+fi
+if command -v lintian >/dev/null 2>&1; then
+  if lintian --fail-on error,warning "$work/debs"/*.deb >"$work/lintian.log" 2>&1; then
+    pass "lintian: nothing to say"
+  else
+    cat "$work/lintian.log"
+    fail "lintian"
+  fi
+fi
+for deb in "$work/debs"/*.deb; do dpkg-deb -x "$deb" "$work/unpacked"; done
+unpacked="$work/unpacked/usr/bin"
+cp "$here/cross_project/hello.c" "$work/"
+if [ "$kind" = pe ]; then
+  built() { "$unpacked/velkshim-cc" -O2 "$work/hello.c" -o "$work/hello.exe" && "$unpacked/velkshim-run" "$work/hello.exe"; }
+else
+  built() { "$unpacked/velkshim-cc" --host -O2 "$work/hello.c" -o "$work/hello" && "$work/hello"; }
+fi
+output=$(built 2>&1) || true
+[ "$output" = "hello from the system" ] && pass "the unpacked kit builds and runs a program" ||
+  fail "the unpacked kit: $output"
+[ "$kind" = pe ] || { [ "$failures" = 0 ] || exit 1; echo "all package checks passed"; exit 0; }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 
