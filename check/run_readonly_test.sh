@@ -46,6 +46,8 @@ the whole check||VELKSHIM_CHECK_CASE=|0
 --case exit-status|--case exit-status||3
 VELKSHIM_CHECK_CASE=abort-status||VELKSHIM_CHECK_CASE=abort-status|1
 an unknown case|--case nothing||125
+--help|--help||0
+--version|--version||0
 END
 written=$(find "$work/prefix" -newer "$work/installed" | head -5)
 if [ -n "$written" ]; then
