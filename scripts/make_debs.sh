@@ -158,9 +158,8 @@ for kind in "$@"; do
     # make it an error are the point of the file.
     overrides="$work/pkg/libvelkshim-dev/usr/share/lintian/overrides"
     mkdir -p "$overrides"
-    for flag in -Werror=return-type; do
-      echo "libvelkshim-dev: pkg-config-bad-directive $flag [usr/$libdir/pkgconfig/velkshim.pc]"
-    done >"$overrides/libvelkshim-dev"
+    echo "libvelkshim-dev: pkg-config-bad-directive -Werror=return-type [usr/$libdir/pkgconfig/velkshim.pc]" \
+      >"$overrides/libvelkshim-dev"
     build_package libvelkshim-dev "$arch" libdevel "libvelkshim0 (= $version), velkshim-kit (= $version), gcc" \
       "C runtime module of the system, host build (development files)" \
       "The header, pkg-config and CMake files of libvelkshim.so, and the start" \
