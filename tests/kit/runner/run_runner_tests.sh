@@ -7,8 +7,8 @@
 # the signal the twin gets. Under velkshim-run a fault leaves the program's
 # output alone and reports itself on standard error in one line, with the
 # function and line. velkshim-run refuses with 125, naming it, a truncated
-# program, a DLL beside it that is damaged or that imports a missing DLL at
-# any depth, a name without its .exe and a VELKSHIM_WINE that is no program.
+# program, a DLL beside it that is damaged, lacks an imported name or imports
+# a missing DLL at any depth, a name without its .exe and a VELKSHIM_WINE that is no program.
 # DLLs built by velkshim-cc -shared and the toolchain's add_library(SHARED)
 # export what is marked or listed in a .def file, import only the system's
 # DLLs, and run beside their program. velkshim-run --gdb-batch stops at a
@@ -115,6 +115,7 @@ if [ "$have_pe" = 1 ]; then
   printf 'hello' >"$pe/hiprog.exe"
   while IFS='|' read -r what program wine expected; do
     [ -z "$what" ] || [ "${what#\#}" != "$what" ] && continue
+    [ "$what" != "a DLL without the name" ] || "$cc" -shared "$here/lib_def.c" "$here/lib_def.def" -o "$pe/LIB_GONE.DLL"
     [ "$what" != "a damaged DLL" ] || head -c 1200 "$pe/gone" >"$pe/LIB_GONE.DLL"
     status=0
     (cd "$pe" && env ${wine:+VELKSHIM_WINE="$wine"} "$run" "$program" >out 2>err) || status=$?
@@ -127,6 +128,7 @@ if [ "$have_pe" = 1 ]; then
 a truncated program|truncated.exe||truncated.exe is damaged: 3000 bytes, cut off inside its section
 headers cut off|headers.exe||headers.exe is damaged: 200 bytes
 a missing DLL two deep|uses_a.exe||uses_a.exe imports LIB_A.DLL, which imports LIB_B.DLL, which imports LIB_GONE.DLL, which is missing: put it beside uses_a.exe
+a DLL without the name|uses_a.exe||which imports lib_gone from LIB_GONE.DLL, which the LIB_GONE.DLL beside it does not export
 a damaged DLL|uses_a.exe||which imports LIB_GONE.DLL, which is damaged: 1200 bytes
 a name without .exe|ends||ends: no such file; the program is ends.exe (velkshim-run ends.exe)
 a VELKSHIM_WINE that is no program|ends.exe|$pe/no-wine/wine|VELKSHIM_WINE=$pe/no-wine/wine: no such program
