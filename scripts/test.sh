@@ -20,7 +20,8 @@ case "${1:-}" in
 esac
 
 ./scripts/ensure_packages.sh cmake make g++ googletest libgtest-dev libbenchmark-dev binutils \
-  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf valgrind patch gcc-multilib g++-multilib libc6-dbg:i386
+  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf valgrind patch gcc-multilib g++-multilib \
+  libc6-dbg:i386 gdb-multiarch lintian dpkg-dev
 
 jobs=$(nproc 2>/dev/null || echo 2)
 logs=build/test-logs

@@ -294,6 +294,15 @@ static void va_list_scanners(void) {
   END_LINE();
 }
 
+static int print_v(FILE* stream, const char* format, ...) {
+  va_list args;
+  int length;
+  va_start(args, format);
+  length = vfprintf(stream, format, args);
+  va_end(args);
+  return length;
+}
+
 static int format_v(char* buffer, size_t size, const char* format, ...) {
   va_list args;
   int length;
@@ -468,6 +477,7 @@ int main(void) {
   P(fputs("D", stdout) >= 0);
   P(puts("E") >= 0);
   P(fwrite("FG", 1, 2, stdout));
+  P(print_v(stdout, "%s%d", "H", 1));
   END_LINE();
   return 0;
 }
