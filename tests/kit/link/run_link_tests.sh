@@ -7,7 +7,9 @@
 #   function to the host's math library (by the driver and by velkshim.pc);
 # - -fstack-protector-strong, common in a project's own flags, builds and
 #   runs; a write past an array on the stack ends the program with the stop
-#   line of protector.expected, the same on both builds.
+#   line of smashed.expected, the same on both builds;
+# - a shared library without export marks, as portable code writes one,
+#   exports its functions through the toolchain file, and a program uses it.
 # WINEPREFIX, when set, names the Wine prefix; otherwise velkshim-run runs
 # the PE programs. KEEP=1 keeps the work folder.
 set -eu
@@ -104,6 +106,29 @@ for build in $builds; do
     run_program "$1"
     if diff -u "$here/$1.expected" "$dir/$1.output"; then pass "$build: $1 ($2)"; else fail "$build: $1 ($2)"; fi
   done
+
+  # A shared library with no export marks, through the toolchain file: its
+  # own functions are exported (those of the kit's support library are not),
+  # and a program that uses it runs under ctest.
+  project="$work/dll_project_$build"
+  host_flag=
+  [ "$build" = pe ] || host_flag=-DVELKSHIM_HOST=ON
+  if cmake -S "$here/dll_project" -B "$project" $host_flag \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/velkshim/velkshim-toolchain.cmake" >"$project.log" 2>&1 &&
+    cmake --build "$project" >>"$project.log" 2>&1 &&
+    ctest --test-dir "$project" --output-on-failure >>"$project.log" 2>&1; then
+    pass "$build: a shared library without export marks, and a program that uses it, through the toolchain file"
+  else
+    sed 's/^/    /' "$project.log"
+    fail "$build: a shared library without export marks, through the toolchain file"
+  fi
+  if [ "$build" = pe ] && [ -f "$project/libcount.dll" ]; then
+    objdump=$("$cc" --print-cc | sed 's/gcc[^/]*$/objdump/')
+    exports=$("$objdump" -p "$project/libcount.dll" |
+      sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/s/^[[:space:]]*\[ *[0-9]*\] //p' | tr '\n' ' ')
+    [ "$exports" = "count_digits " ] && pass "$build: libcount.dll exports $exports" ||
+      fail "$build: libcount.dll exports '$exports', expected 'count_digits '"
+  fi
 done
 
 echo "$failures failed"
