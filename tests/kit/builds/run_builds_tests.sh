@@ -1,5 +1,5 @@
 #!/bin/sh
-# run_link_tests.sh PREFIX: what the link line of a program of the system
+# run_builds_tests.sh PREFIX: what the link line of a program of the system
 # gives it when a build asks for more than the kit's link words, through
 # velkshim-cc from PREFIX, under Wine and as host twins:
 # - -lm, which nearly every build of a C program passes, adds nothing: the
@@ -9,7 +9,9 @@
 #   runs; a write past an array on the stack ends the program with the stop
 #   line of smashed.expected, the same on both builds;
 # - a shared library without export marks, as portable code writes one,
-#   exports its functions through the toolchain file, and a program uses it.
+#   exports its functions through the toolchain file, and a program uses it;
+# - a CPATH that names a folder of a C library's headers is refused as -I of
+#   one is, where a folder of the program's own headers works.
 # WINEPREFIX, when set, names the Wine prefix; otherwise velkshim-run runs
 # the PE programs. KEEP=1 keeps the work folder.
 set -eu
@@ -20,7 +22,7 @@ prefix=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 cc="$prefix/bin/velkshim-cc"
 kit=$(cd "$("$cc" --print-kit-dir)" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-link.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-builds.XXXXXX")
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
 failures=0
@@ -106,6 +108,24 @@ for build in $builds; do
     run_program "$1"
     if diff -u "$here/$1.expected" "$dir/$1.output"; then pass "$build: $1 ($2)"; else fail "$build: $1 ($2)"; fi
   done
+
+  # The compiler searches the folders of CPATH before the system's headers.
+  while IFS='|' read -r variable folder expected; do
+    status=0
+    env "$variable=$here/$folder" "$cc" $mode "$here/own.c" -o "$dir/own$exe" >"$dir/own.build" 2>&1 || status=$?
+    if [ "$expected" = builds ]; then
+      [ "$status" = 0 ] && pass "$build: $variable naming the program's own headers" ||
+        { cat "$dir/own.build"; fail "$build: $variable naming the program's own headers"; }
+    elif [ "$status" != 0 ] && grep -q "$expected" "$dir/own.build"; then
+      pass "$build: $variable naming a C library's headers is refused"
+    else
+      cat "$dir/own.build"
+      fail "$build: $variable naming a C library's headers: status $status, expected a refusal saying '$expected'"
+    fi
+  done <<END
+CPATH|own_headers|builds
+CPATH|host_headers:own_headers|header is included through CPATH $here/host_headers
+END
 
   # A shared library with no export marks, through the toolchain file: its
   # own functions are exported (those of the kit's support library are not),
