@@ -11,7 +11,9 @@
 # - a shared library without export marks, as portable code writes one,
 #   exports its functions through the toolchain file, and a program uses it;
 # - a CPATH that names a folder of a C library's headers is refused as -I of
-#   one is, where a folder of the program's own headers works.
+#   one is, where a folder of the program's own headers works;
+# - -fsanitize on PE fails to link saying to use the host twin, and its
+#   trapping form builds.
 # WINEPREFIX, when set, names the Wine prefix; otherwise velkshim-run runs
 # the PE programs. KEEP=1 keeps the work folder.
 set -eu
@@ -25,6 +27,8 @@ kit=$(cd "$("$cc" --print-kit-dir)" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-builds.XXXXXX")
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
+nl='
+'
 failures=0
 pass() { echo "ok    $*"; }
 fail() {
@@ -126,6 +130,26 @@ for build in $builds; do
 CPATH|own_headers|builds
 CPATH|host_headers:own_headers|header is included through CPATH $here/host_headers
 END
+
+  # -fsanitize on PE: the link fails (the runtime is the host's) and says
+  # what to do instead; with its checks as traps it builds and runs.
+  if [ "$build" = pe ]; then
+    if "$cc" -O2 -fsanitize=address "$here/own.c" -I"$here/own_headers" -o "$dir/asan.exe" >"$dir/asan.build" 2>&1; then
+      fail "$build: -fsanitize=address links on PE"
+    elif grep -q "^velkshim-cc: note: the sanitizers' runtime is the host's.*--host" "$dir/asan.build"; then
+      pass "$build: -fsanitize=address fails to link, saying to use the host twin"
+    else
+      cat "$dir/asan.build"
+      fail "$build: -fsanitize=address fails to link without saying why"
+    fi
+    if "$cc" -O2 -fsanitize=undefined -fsanitize-undefined-trap-on-error "$here/own.c" -I"$here/own_headers" -o "$dir/own$exe" \
+      >"$dir/trap.build" 2>&1 && run_program own && [ "$(cat "$dir/own.output")" = "42${nl}[status 0]" ]; then
+      pass "$build: -fsanitize=undefined -fsanitize-undefined-trap-on-error builds and runs"
+    else
+      cat "$dir/trap.build" "$dir/own.output" 2>/dev/null || true
+      fail "$build: -fsanitize=undefined -fsanitize-undefined-trap-on-error"
+    fi
+  fi
 
   # A shared library with no export marks, through the toolchain file: its
   # own functions are exported (those of the kit's support library are not),
