@@ -14,6 +14,12 @@
 /* One number for comparisons in #if: 0.1.0 is 100, 1.2.3 is 10203. */
 #define VELKSHIM_VERSION (VELKSHIM_VERSION_MAJOR * 10000 + VELKSHIM_VERSION_MINOR * 100 + VELKSHIM_VERSION_PATCH)
 
+/* The system's standard headers give ISO C's meaning to a unit that did not
+ * include this header first; its functions would not be the ones below. */
+#ifdef _VELK_ISO_MEANING
+#error "velkshim.h comes after a standard header of the system: include velkshim.h first, so that this unit gets the module's functions (see 'Two meanings' in docs/kit-iso.md)"
+#endif
+
 #include <stdarg.h>
 /* size_t from the compiler itself: a C library's <stddef.h> (mingw-w64's)
  * brings along its own time_t, which this header defines differently. */

@@ -10,6 +10,7 @@
 #define EILSEQ 84
 #define ERANGE 34
 #define EINVAL 22
+#define ENOSYS 38
 
 _VELK_BEGIN
 extern int _velk_errno;

@@ -1,0 +1,26 @@
+#include <velkshim.h>
+#include <string.h>
+
+#include "../_velk_support.h"
+
+/* The header holds the block's capacity. A block that shrinks to no less
+ * than half of it stays where it is, so a block never holds more than twice
+ * what was asked; any other change moves it, copying at most the capacity
+ * (every byte the program may have written). Size 0 frees the block and
+ * gives null. */
+void* _velk_iso_realloc(void* block, size_t size) {
+  size_t old;
+  void* moved;
+  if (!block) return _velk_iso_malloc(size);
+  if (size == 0) {
+    _velk_iso_free(block);
+    return 0;
+  }
+  old = _VELK_HEAP_SIZE(block);
+  if (size <= old && size >= old / 2) return block;
+  moved = _velk_iso_malloc(size);
+  if (!moved) return 0;
+  memcpy(moved, block, size < old ? size : old);
+  _velk_iso_free(block);
+  return moved;
+}
