@@ -169,7 +169,8 @@ compare_to() { # build reference-compiler-flags
     # The support sources themselves under AddressSanitizer and
     # UndefinedBehaviorSanitizer; they take the archive's place.
     if "$cc" --host -O1 -fno-builtin -fno-tree-loop-distribute-patterns -fsanitize=address,undefined \
-      -fno-sanitize-recover=all "$compare" "$source_dir"/kit/support/*.c -o "$work/host/compare_sanitized" \
+      -fno-sanitize-recover=all "$compare" "$source_dir"/kit/support/*.c "$source_dir"/kit/support/iso/*.c \
+      -o "$work/host/compare_sanitized" \
       2>"$work/compare_sanitized.err"; then
       if (cd "$work/host" && ./compare_sanitized >compare_sanitized.txt 2>"$work/compare_sanitized.err") &&
         cmp -s "$work/compare_host.expected" "$work/host/compare_sanitized.txt"; then
@@ -293,7 +294,8 @@ echo "--- declarations"
 # Every function the headers declare (not the inline wrappers) is an export
 # of the module, a name of the system's contract, or defined by the support
 # library (the archive of the PE build, else the host twin's); realloc is
-# declared only to refuse its calls with a reason.
+# ISO C's (the kit's _velk_iso_realloc), or with velkshim.h first declared
+# only to refuse its calls with a reason.
 support_archive="$kit/host/libvelkshim_support.a"
 label_prefix=
 if [ "$have_pe" = 1 ]; then
@@ -304,14 +306,17 @@ fi
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
   nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
-    grep -v -x _velk_strtox
+    grep -v -x -e _velk_strtox -e '_velk_iso_[a-z_]*' -e _velk_strtofp -e _velk_run_atexit -e _velk_abort_end \
+      -e _velk_days_from_civil -e _velk_civil_from_seconds
 } | sort >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
 #include <assert.h>
 #include <ctype.h>
 #include <errno.h>
+#include <locale.h>
 #include <math.h>
 #include <setjmp.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -336,27 +341,30 @@ else
   fail "headers declare exactly the exports and the contract's names"
 fi
 wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
-if [ "$wrappers" = "_velk_strtod_end fprintf fputc fputs " ]; then
+if [ "$wrappers" = "fprintf fputc fputs " ]; then
   pass "inline wrappers: $wrappers"
 else
   fail "inline wrappers: $wrappers"
 fi
 
-# The kit's headers and velkshim.h together, in either order, in C and C++;
-# the C++ unit sees the contract's own declarations first, so any difference
-# of a type is a conflict.
+# The kit's headers after velkshim.h, in C and C++ (velkshim.h after them
+# is refused, naming the order); the C++ unit sees the contract's own
+# declarations first, so any difference of a type is a conflict.
 velkshim_h="$prefix/include/velkshim.h"
 [ -f "$velkshim_h" ] || velkshim_h="$source_dir/include/velkshim.h"
 grep '^#include' "$work/all.c" >"$work/headers"
 { cat "$work/headers"; echo "#include \"$velkshim_h\""; } >"$work/kit_first.c"
 { echo "#include \"$velkshim_h\""; cat "$work/headers"; } >"$work/module_first.c"
-{ echo "#include \"$source_dir/platform/system.h\""; cat "$work/kit_first.c"; } >"$work/contract_first.cpp"
+{ echo "#include \"$source_dir/platform/system.h\""; cat "$work/module_first.c"; } >"$work/contract_first.cpp"
 ok=1
-for unit in kit_first.c module_first.c; do
-  for std in c99 c11; do
-    "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/$unit" -o "$work/unit.o" || ok=0
-  done
+for std in c99 c11; do
+  "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/module_first.c" -o "$work/unit.o" || ok=0
 done
+if "$cc" $mode -c "$work/kit_first.c" -o "$work/unit.o" 2>"$work/kit_first.err" ||
+  ! grep -q "include velkshim.h first" "$work/kit_first.err"; then
+  cat "$work/kit_first.err"
+  ok=0
+fi
 # Each export as declared by the kit's headers alone has exactly the type of
 # the suite's table of exports.
 {
@@ -367,7 +375,7 @@ done
   echo '#define VELK_CHECK(name, result, params) static_assert(__is_same(decltype(&::name), result(*) params), #name);'
   echo 'VELKSHIM_EXPORT_TABLE(VELK_CHECK)'
 } >"$work/export_types.cpp"
-for unit in kit_first.c contract_first.cpp export_types.cpp; do
+for unit in module_first.c contract_first.cpp export_types.cpp; do
   VELKSHIM_HOST_CC=${VELKSHIM_HOST_CXX:-g++} "$cc" --host -x c++ -std=c++20 -Wall -Wextra -c "$work/$unit" \
     -o "$work/unit.o" 2>"$work/cxx.err" || { cat "$work/cxx.err"; ok=0; }
 done
@@ -379,7 +387,7 @@ if [ "$have_pe" = 1 ]; then
     >"$work/undeclared.c"
   printf '#include <stdio.h>\nint remove(const char*);\nint main(void) { return remove("lines.txt"); }\n' \
     >"$work/declared.c"
-  printf '#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
+  printf '#include <velkshim.h>\n#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
     >"$work/realloc.c"
   printf 'int fgetpos(void*, void*);\nint main(void) { return fgetpos(0, 0); }\n' >"$work/declared2.c"
   for case in "undeclared fgetpos" "declared remove" "declared2 fgetpos" "realloc realloc"; do
