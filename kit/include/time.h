@@ -49,7 +49,9 @@ struct tm* gmtime(const time_t* t);
 struct tm* localtime(const time_t* t);
 char* asctime(const struct tm* fields);
 char* ctime(const time_t* t);
-size_t strftime(char* text, size_t size, const char* format, const struct tm* fields);
+/* Every conversion of C99, checked as such (not as another system's). */
+size_t strftime(char* text, size_t size, const char* format, const struct tm* fields)
+    __attribute__((__format__(__gnu_strftime__, 3, 0)));
 
 _VELK_END
 

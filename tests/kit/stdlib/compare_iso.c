@@ -3,6 +3,7 @@
  * for byte when this program is built with the host's C library (the
  * reference) and with the kit. Texts come from tables and from a fixed-seed
  * generator of the program's own, so every build sees the same. */
+#define _POSIX_C_SOURCE 200809L /* strdup */
 #include <errno.h>
 #include <float.h>
 #include <limits.h>
@@ -193,7 +194,150 @@ static void decimal_texts(void) {
   printf("atof %.17g %.17g %.17g\n", atof(" -122.3959"), atof("0x10"), atof("1e-2"));
 }
 
+static void division(void) {
+  static const long long pairs[][2] = {{7, 2}, {-7, 2}, {7, -2}, {-7, -2}, {0, 5}, {5, 7}, {-1, 1},
+                                       {INT_MAX, -1}, {INT_MIN, 1}, {INT_MIN + 1, -1}, {123456789, 1000}};
+  unsigned i;
+  for (i = 0; i < sizeof pairs / sizeof pairs[0]; i++) {
+    div_t d = div((int)pairs[i][0], (int)pairs[i][1]);
+    ldiv_t l = ldiv((long)pairs[i][0], (long)pairs[i][1]);
+    lldiv_t ll = lldiv(pairs[i][0] * 1000003, pairs[i][1]);
+    printf("div %d %d ldiv %ld %ld lldiv %lld %lld\n", d.quot, d.rem, l.quot, l.rem, ll.quot, ll.rem);
+  }
+}
+
+/* Blocks that grow and shrink keep their bytes; strdup's copy is the
+ * program's to free; strchr finds the terminator. */
+static void memory(void) {
+  unsigned char* block = NULL;
+  size_t size = 0, i;
+  unsigned round, sum = 0;
+  char* copy = strdup("copied text");
+  for (round = 0; round < 300; round++) {
+    size_t wanted = round % 7 == 6 ? size / 3 : size + 1 + next(round < 200 ? 64 : 5000);
+    unsigned char* moved = realloc(block, wanted ? wanted : 1);
+    if (!moved) break;
+    for (i = 0; i < size && i < wanted; i++) sum += moved[i] != (unsigned char)(i * 7 + i / 251);
+    for (i = size; i < wanted; i++) moved[i] = (unsigned char)(i * 7 + i / 251);
+    block = moved;
+    size = wanted ? wanted : 1;
+    if (!wanted) block[0] = 0;
+  }
+  free(block);
+  block = calloc(1000, 3);
+  for (i = 0; i < 3000; i++) sum += block[i] != 0;
+  free(block);
+  free(NULL);
+  printf("realloc %u bytes lost, last size %lu; strdup [%s] %d\n", sum, (unsigned long)size, copy,
+         strchr(copy, 0) == copy + strlen(copy));
+  printf("strchr %ld %ld %ld\n", (long)(strchr("abc", 0) - "abc"), (long)(strchr("abcb", 'b') - "abcb"),
+         strchr("abc", 'z') == NULL ? -1L : 0L);
+  free(copy);
+}
+
+static jmp_buf outer, inner;
+static int depth;
+
+static void dive(int level) {
+  depth = level;
+  if (level == 5) longjmp(inner, 0);
+  if (level == 9) longjmp(outer, level * 11);
+  if (level < 20) dive(level + 1);
+}
+
+static void jumps(void) {
+  volatile int visits = 0;
+  int value = setjmp(outer);
+  visits++;
+  if (value == 0) {
+    int inner_value = setjmp(inner);
+    printf("inner %d depth %d\n", inner_value, depth);
+    if (inner_value == 0) dive(0);
+    dive(6);
+  }
+  printf("outer %d visits %d depth %d\n", value, visits, depth);
+}
+
+static volatile sig_atomic_t caught[3];
+
+/* Installed again first: ISO C lets raise reset a handler to SIG_DFL. */
+static void on_signal(int number) {
+  signal(number, on_signal);
+  caught[number == SIGTERM ? 0 : number == SIGINT ? 1 : 2]++;
+  if (number == SIGINT && caught[1] == 1) raise(SIGINT); /* a second one, now or once this returns */
+}
+
+static void signals(void) {
+  void (*previous)(int) = signal(SIGTERM, on_signal);
+  int results[6];
+  results[0] = previous == SIG_DFL;
+  results[1] = signal(SIGTERM, on_signal) == on_signal;
+  results[2] = raise(SIGTERM);
+  results[3] = raise(SIGTERM);
+  signal(SIGINT, on_signal);
+  results[4] = raise(SIGINT);
+  signal(SIGFPE, SIG_IGN);
+  results[5] = raise(SIGFPE);
+  printf("signal %d %d %d %d %d %d caught %d %d %d\n", results[0], results[1], results[2], results[3], results[4],
+         results[5], caught[0], caught[1], caught[2]);
+  errno = 0;
+  results[0] = signal(0, on_signal) == SIG_ERR;
+  results[1] = errno == EINVAL;
+  printf("signal(0) %d %d, signal(SIGINT, SIG_DFL) %d\n", results[0], results[1], signal(SIGINT, SIG_DFL) == on_signal);
+}
+
+static void locales(void) {
+  struct lconv* c = localeconv();
+  /* Each result on its own: the text may be overwritten by the next call. */
+  printf("setlocale [%s]", setlocale(LC_ALL, "C"));
+  printf(" [%s]", setlocale(LC_NUMERIC, ""));
+  printf(" [%s]", setlocale(LC_ALL, NULL));
+  printf(" %d\n", setlocale(LC_CTYPE, "no such locale") == NULL);
+  printf("lconv [%s] [%s] [%s] [%s] %d %d %d\n", c->decimal_point, c->thousands_sep, c->grouping,
+         c->currency_symbol, c->frac_digits == CHAR_MAX, c->p_sign_posn == CHAR_MAX, c->int_frac_digits == CHAR_MAX);
+}
+
+/* Times in UTC (the reference runs with TZ=UTC) up to 2038: the conversions both ways,
+ * the normalisation of fields out of range, and every conversion of
+ * strftime. */
+static void times(void) {
+  static const char format[] = "%a %A %b %B %c|%C %d %D %e %F %g %G %h %H %I %j %m %M %n %p %r %R %S %t %T %u %U "
+                               "%V %w %W %x %X %y %Y %% %Ec %Od";
+  char text[400];
+  unsigned i;
+  for (i = 0; i < 400; i++) {
+    time_t t = i < 4 ? (time_t[]){0, 951782400, 2147483647, 1230768000}[i] : (time_t)(next64() >> 33);
+    struct tm fields = *gmtime(&t), again;
+    size_t length = strftime(text, sizeof text, format, &fields);
+    again = fields;
+    printf("%lu %d-%d-%d %d:%d:%d %d %d %d|%lu %s|%s", (unsigned long)t, fields.tm_year, fields.tm_mon,
+           fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec, fields.tm_wday, fields.tm_yday,
+           fields.tm_isdst, (unsigned long)length, text, asctime(&fields));
+    /* A month, a day and seconds off their ranges. */
+    again.tm_mon += (int)next(40) - 20;
+    again.tm_mday += (int)next(100) - 50;
+    again.tm_sec += (int)next(200000) - 100000;
+    again.tm_isdst = 0;
+    t = mktime(&again);
+    /* A time_t here counts from 1970 to 2106, a 32-bit one of a C library
+     * often from 1901 to 2038: only their common range is compared. */
+    if (t == (time_t)-1 || difftime(t, 0) < 0 || difftime(t, 0) > 2147483647.0)
+      printf(" mktime out of range\n");
+    else
+      printf(" mktime %lu %d-%d-%d %d:%d:%d %d %d\n", (unsigned long)t, again.tm_year, again.tm_mon, again.tm_mday,
+             again.tm_hour, again.tm_min, again.tm_sec, again.tm_wday, again.tm_yday);
+  }
+  printf("strftime small %lu, difftime %.1f %.1f\n", (unsigned long)strftime(text, 5, "%Y-%m", gmtime(&(time_t){0})),
+         difftime(10, 4), difftime(4, 10));
+}
+
 int main(void) {
   decimal_texts();
+  division();
+  memory();
+  jumps();
+  signals();
+  locales();
+  times();
   return 0;
 }
