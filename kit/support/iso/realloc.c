@@ -4,10 +4,10 @@
 #include "../_velk_support.h"
 
 /* The header holds the block's capacity. A block that shrinks to no less
- * than half of it stays where it is, so a block never holds more than twice
- * what was asked; any other change moves it, copying at most the capacity
- * (every byte the program may have written). Size 0 frees the block and
- * gives null. */
+ * than half of it stays where it is, and one that grows within it too; any
+ * other change moves it, copying at most the capacity (every byte the
+ * program may have written). A block holds at most twice what was asked.
+ * Size 0 frees the block and gives null. */
 void* _velk_iso_realloc(void* block, size_t size) {
   size_t old;
   void* moved;
@@ -18,8 +18,11 @@ void* _velk_iso_realloc(void* block, size_t size) {
   }
   old = _VELK_HEAP_SIZE(block);
   if (size <= old && size >= old / 2) return block;
-  moved = _velk_iso_malloc(size);
-  if (!moved) return 0;
+  /* A block that grows by less than half moves into room for half as much
+   * again, so that growing by small steps costs a copy now and then, not at
+   * every step. */
+  moved = size > old && size - old < old / 2 && old <= (size_t)-1 / 2 ? _velk_iso_malloc(old + old / 2) : 0;
+  if (!moved && !(moved = _velk_iso_malloc(size))) return 0;
   memcpy(moved, block, size < old ? size : old);
   _velk_iso_free(block);
   return moved;

@@ -136,36 +136,46 @@ struct exact {
   int q;
 };
 
+static void big_copy(struct big* to, const struct big* from) {
+  int i;
+  to->size = from->size;
+  for (i = 0; i < from->size; i++) to->limb[i] = from->limb[i];
+}
+
 static int compare_with(const struct exact* x, u64 y, int e) {
-  struct big left = x->scaled, right;
+  struct big left, right;
   int shift = e - x->q;
   if (x->q >= 0) {
     big_set(&right, y);
   } else {
     big_mul_u64(&right, &x->pow5, y);
   }
-  if (shift >= 0)
+  if (shift >= 0) {
     big_shift_left(&right, shift);
-  else
-    big_shift_left(&left, -shift);
+    return big_compare(&x->scaled, &right);
+  }
+  big_copy(&left, &x->scaled);
+  big_shift_left(&left, -shift);
   return big_compare(&left, &right);
 }
 
+/* D from its digits, nine at a time. */
 static void exact_from(struct exact* x, const struct decimal* d) {
-  int i;
-  big_set(&x->scaled, 0);
-  for (i = 0; i < d->count; i++) {
-    big_mul_small(&x->scaled, 10);
-    if (d->digit[i]) {
-      u64 carry = d->digit[i];
-      int k;
-      for (k = 0; carry && k < x->scaled.size; k++) {
-        carry += x->scaled.limb[k];
-        x->scaled.limb[k] = (u32)carry;
-        carry >>= 32;
-      }
-      if (carry) x->scaled.limb[x->scaled.size++] = (u32)carry;
+  static const u32 tens[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+  int i = d->in_first;
+  big_set(&x->scaled, d->first);
+  while (i < d->count) {
+    int n = d->count - i < 9 ? d->count - i : 9, k;
+    u64 carry = 0;
+    for (k = 0; k < n; k++) carry = carry * 10 + d->digit[i + k];
+    i += n;
+    big_mul_small(&x->scaled, tens[n]);
+    for (k = 0; carry && k < x->scaled.size; k++) {
+      carry += x->scaled.limb[k];
+      x->scaled.limb[k] = (u32)carry;
+      carry >>= 32;
     }
+    if (carry) x->scaled.limb[x->scaled.size++] = (u32)carry;
   }
   x->q = d->exponent;
   if (x->q >= 0) {
