@@ -19,6 +19,14 @@ unsigned long long _velk_strtox(const char* text, char** end, int base, unsigned
 #define _VELK_HEAP_SIZE(block) (*(size_t*)((char*)(block) - _VELK_HEAP_HEADER))
 void* _velk_iso_malloc(size_t size);
 void _velk_iso_free(void* block);
+/* A new block of the system's heap holding capacity bytes, or null. */
+void* _velk_heap_new(size_t capacity);
+/* Keeps a freed block of at least _VELK_HEAP_SMALLEST_KEPT bytes for a
+ * later request (1), or leaves it to be given back (0); takes a kept block
+ * of capacity from size to twice size, or null. */
+#define _VELK_HEAP_SMALLEST_KEPT ((size_t)64 << 10)
+int _velk_heap_keep(void* block);
+void* _velk_heap_take(size_t size);
 
 /* A decimal or hexadecimal text to the nearest value of a binary format of
  * `precision` bits (the leading one included) whose normal exponents run

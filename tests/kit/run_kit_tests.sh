@@ -306,7 +306,7 @@ fi
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
   nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
-    grep -v -x -e _velk_strtox -e '_velk_iso_[a-z_]*' -e _velk_strtofp -e _velk_run_atexit -e _velk_abort_end \
+    grep -v -x -e _velk_strtox -e '_velk_iso_[a-z_]*' -e '_velk_heap_[a-z_]*' -e _velk_strtofp -e _velk_run_atexit -e _velk_abort_end \
       -e _velk_days_from_civil -e _velk_civil_from_seconds
 } | sort >"$work/allowed"
 cat >"$work/all.c" <<'EOF'

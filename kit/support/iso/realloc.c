@@ -18,11 +18,12 @@ void* _velk_iso_realloc(void* block, size_t size) {
   }
   old = _VELK_HEAP_SIZE(block);
   if (size <= old && size >= old / 2) return block;
-  /* A block that grows by less than half moves into room for half as much
-   * again, so that growing by small steps costs a copy now and then, not at
-   * every step. */
-  moved = size > old && size - old < old / 2 && old <= (size_t)-1 / 2 ? _velk_iso_malloc(old + old / 2) : 0;
-  if (!moved && !(moved = _velk_iso_malloc(size))) return 0;
+  /* A kept block of about the size; else, for a block that grows by less
+   * than half, room for half as much again, so that growing by small steps
+   * costs a copy now and then, not at every step. */
+  moved = size >= _VELK_HEAP_SMALLEST_KEPT / 2 ? _velk_heap_take(size) : 0;
+  if (!moved && size > old && size - old < old / 2 && old <= (size_t)-1 / 2) moved = _velk_heap_new(old + old / 2);
+  if (!moved && !(moved = _velk_heap_new(size))) return 0;
   memcpy(moved, block, size < old ? size : old);
   _velk_iso_free(block);
   return moved;

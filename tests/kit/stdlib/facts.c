@@ -1,6 +1,6 @@
 /* What the system cannot give, and the edges of what it can, as ISO C
  * allows them: no calendar clock, no command processor, no environment; the
- * heap's failures; dates to 2106; a subnormal float. */
+ * heap's failures and its large blocks; dates to 2106; a subnormal float. */
 #include <errno.h>
 #include <setjmp.h>
 #include <stdio.h>
@@ -55,6 +55,27 @@ int main(void) {
   block = realloc(NULL, 3);
   expect(block != NULL, "realloc(NULL, n) is malloc");
   free(block);
+
+  {
+    /* Large freed blocks serve later requests: each once, with room for
+     * what was asked, and a block that grows keeps its bytes. */
+    size_t i, lost = 0;
+    char* big = malloc(100000);
+    char *first, *second;
+    for (i = 0; i < 100000; i++) big[i] = (char)(i % 251);
+    big = realloc(big, 300000);
+    for (i = 0; i < 100000; i++) lost += big[i] != (char)(i % 251);
+    free(big);
+    first = malloc(200000);
+    second = malloc(200000);
+    expect(first && second && first != second, "two requests, two blocks");
+    memset(first, 1, 200000);
+    memset(second, 2, 200000);
+    for (i = 0; i < 200000; i++) lost += first[i] != 1;
+    free(second);
+    free(first);
+    expect(lost == 0, "large blocks keep their bytes");
+  }
 
   jumped = setjmp(back);
   if (jumped == 0) deep(10, &sum);
