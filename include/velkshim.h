@@ -17,7 +17,7 @@
 /* The system's standard headers give ISO C's meaning to a unit that did not
  * include this header first; its functions would not be the ones below. */
 #ifdef _VELK_ISO_MEANING
-#error "velkshim.h comes after a standard header of the system: include velkshim.h first, so that this unit gets the module's functions (see 'Two meanings' in docs/kit-iso.md)"
+#error "velkshim.h comes after a standard header of the system: include velkshim.h first, so that this unit gets the module's functions (see 'Two meanings' in docs/reference.md)"
 #endif
 
 #include <stdarg.h>

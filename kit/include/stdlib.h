@@ -58,8 +58,8 @@ _VELK_IMPORT _VELK_NORETURN void exit(int status);
  * grow. A call fails to build with this text. */
 void* realloc(void* block, size_t size)
     __attribute__((__error__("realloc is not offered on the system's heap, which does not tell a block's size: "
-                             "include velkshim.h after the standard headers, or not at all, for ISO C's heap "
-                             "(see 'Two meanings' in kit-iso.md)")));
+                             "a unit without velkshim.h gets ISO C's heap, realloc included "
+                             "(see 'Two meanings' in reference.md)")));
 /* A zeroed block of the system's heap. */
 void* calloc(size_t count, size_t size);
 #else
