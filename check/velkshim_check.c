@@ -13,8 +13,9 @@
  * named by the first line of the file velkshim-check.case in the folder the
  * program runs in. Without that file every case that returns is run. The
  * stream cases read the files of the folder fixtures/ in the same folder. */
-/* velkshim.h first: the module's own functions, not ISO C's of the kit. */
+/* The module's own functions, not ISO C's of the kit's standard headers. */
 #include <velkshim.h>
+
 #include <limits.h>
 #include <math.h>
 #include <setjmp.h>

@@ -3,7 +3,7 @@
 # build the consuming project targets.
 #   include/velkshim.h                               both builds
 #   bin/velkshim-cc, bin/velkshim-run                both, the same files
-#   <libdir>/libvelkshim.so*, <libdir>/pkgconfig/    host (<libdir>: lib, lib64, lib/x86_64-linux-gnu)
+#   lib/i386-linux-gnu/{libvelkshim.so*,pkgconfig/}   host: the twin's i386 module
 #   lib/velkshim/{include,include-next,host}/        the kit (kit/CMakeLists.txt)
 #   lib/velkshim/i686/{bin,lib,stand-ins}/           PE
 #   lib/cmake/velkshim/                              both: one targets file each
@@ -24,6 +24,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/examples/data/sample.txt ${PROJECT_SOURCE_DI
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/data)
 # The porting guide's examples, each with the output it prints.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/tests/kit/porting ${PROJECT_SOURCE_DIR}/tests/kit/report
+  ${PROJECT_SOURCE_DIR}/tests/kit/ported
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples PATTERN .gitattributes EXCLUDE)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -40,9 +41,17 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   install(FILES $<TARGET_FILE:velkapi> $<TARGET_FILE:velklibc> DESTINATION ${VELK_PE_INSTALL_DIR}/stand-ins)
 else()
   set(VELK_EXPORT_SET velkshim-host-targets)
-  install(TARGETS velkshim EXPORT ${VELK_EXPORT_SET}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  # With the kit, the host build installs the twin's i386 module, in its
+  # multiarch folder; our own x86-64 build is for the tests alone.
+  if(TARGET velkshim_twin)
+    install(TARGETS velkshim_twin EXPORT ${VELK_EXPORT_SET}
+      LIBRARY DESTINATION lib/i386-linux-gnu
+      INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  else()
+    install(TARGETS velkshim EXPORT ${VELK_EXPORT_SET}
+      LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+      INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  endif()
   # velkshim.pc is the kit's (kit/CMakeLists.txt): the driver's --host flags.
 endif()
 

@@ -1,7 +1,8 @@
 # find_package(velkshim) gives velkshim::velkshim for the build the consuming
 # project targets: the PE build (VELKSHIM.DLL and its import library) when it
 # builds programs of the system, 32-bit Windows-like, e.g. with the kit's
-# toolchain file; the host build (libvelkshim.so) otherwise. The PE build also
+# toolchain file; the host build (the host twins' i386 libvelkshim.so, whose
+# flags make a program of the system's data model) otherwise. The PE build also
 # gives velkshim::velkapi and velkshim::velklibc, our stand-ins for the
 # system's libraries, so that $<TARGET_RUNTIME_DLLS> names all three DLLs.
 #

@@ -35,10 +35,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "summary: cannot open %s\n", path);
     return 1;
   }
-  /* feof first: here it turns true with the last byte read and fgets never
-   * returns null; under ISO C fgets returns null at the end. */
-  while (!feof(in)) {
-    if (fgets(line, sizeof line, in) == NULL) break;
+  while (fgets(line, sizeof line, in) != NULL) {
     chop_line_end(line);
     if (line[0] != '\0') add(&totals, atof(line));
   }

@@ -14,9 +14,12 @@
 /* One number for comparisons in #if: 0.1.0 is 100, 1.2.3 is 10203. */
 #define VELKSHIM_VERSION (VELKSHIM_VERSION_MAJOR * 10000 + VELKSHIM_VERSION_MINOR * 100 + VELKSHIM_VERSION_PATCH)
 
-/* The system's standard headers give ISO C's meaning to a unit that did not
- * include this header first; its functions would not be the ones below. */
-#ifdef _VELK_ISO_MEANING
+/* The kit's <stdio.h>, included before this header, has given the unit ISO
+ * C's streams under the module's names; the unit cannot have both. */
+#ifdef _VELK_ISO_STDIO
+#error "velkshim.h comes after <stdio.h>: the unit already has ISO C's streams; include velkshim.h first for the module's own functions (see docs/porting.md)"
+#elif defined(_VELK_ISO_MEANING)
+/* Another standard header of the system has given the unit ISO C's meaning. */
 #error "velkshim.h comes after a standard header of the system: include velkshim.h first, so that this unit gets the module's functions (see 'Two meanings' in docs/reference.md)"
 #endif
 
@@ -37,19 +40,31 @@ extern "C" {
 
 /* The system's standard headers (the kit) define it the same way. */
 #if defined(VELKSHIM_API)
-#elif defined(_WIN32) && !defined(VELKSHIM_BUILDING)
-#define VELKSHIM_API __declspec(dllimport)
 #elif defined(VELKSHIM_BUILDING) && !defined(_WIN32)
 #define VELKSHIM_API __attribute__((visibility("default")))
+#elif defined(VELKSHIM_BUILDING)
+#define VELKSHIM_API
+#elif defined(_WIN32)
+#define VELKSHIM_API __declspec(dllimport)
+#elif defined(__VELKSHIM__) && !defined(__ELF__)
+/* A program of the system built by the kit, which takes the cross compiler's
+ * Windows macros away. */
+#define VELKSHIM_API __attribute__((__dllimport__))
 #else
 #define VELKSHIM_API
 #endif
 
 /* The compiler checks the arguments of a format against it and knows the
  * calls that never return, as with the system's standard headers. */
-#if defined(__GNUC__)
+#if defined(__clang__)
 #define VELKSHIM_PRINTF(format, first) __attribute__((__format__(__printf__, format, first)))
 #define VELKSHIM_SCANF(format, first) __attribute__((__format__(__scanf__, format, first)))
+#define VELKSHIM_NORETURN __attribute__((__noreturn__))
+#elif defined(__GNUC__)
+/* In the C99 dialect that the system's formatter and scanner speak: GCC's
+ * plain printf means another runtime's on the cross target. */
+#define VELKSHIM_PRINTF(format, first) __attribute__((__format__(__gnu_printf__, format, first)))
+#define VELKSHIM_SCANF(format, first) __attribute__((__format__(__gnu_scanf__, format, first)))
 #define VELKSHIM_NORETURN __attribute__((__noreturn__))
 #else
 #define VELKSHIM_PRINTF(format, first)

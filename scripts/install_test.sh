@@ -52,8 +52,10 @@ cmake --install build/pe --prefix "$staged" >/dev/null
 mv "$staged" "$prefix"
 
 step "layout"
+# The host twin's module lies in its multiarch folder, whatever the prefix.
+twin=lib/i386-linux-gnu
 for file in include/velkshim.h \
-  lib/libvelkshim.so "lib/libvelkshim.so.$major" "lib/libvelkshim.so.$version" lib/pkgconfig/velkshim.pc \
+  "$twin/libvelkshim.so" "$twin/libvelkshim.so.$major" "$twin/libvelkshim.so.$version" "$twin/pkgconfig/velkshim.pc" \
   lib/cmake/velkshim/velkshimConfig.cmake lib/cmake/velkshim/velkshimConfigVersion.cmake \
   lib/cmake/velkshim/velkshim-host-targets.cmake lib/cmake/velkshim/velkshim-pe-targets.cmake \
   lib/velkshim/i686/bin/VELKSHIM.DLL lib/velkshim/i686/bin/VELKSHIM.DLL.debug lib/velkshim/i686/lib/libvelkshim.dll.a \
@@ -65,6 +67,10 @@ for file in include/velkshim.h \
   share/man/man1/velkshim-cc.1 share/man/man1/velkshim-run.1; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
+# Every example the porting guide names is installed beside it.
+for file in $(grep -o 'examples/[A-Za-z0-9_./]*[a-z]' docs/porting.md | sort -u); do
+  [ -e "$prefix/share/doc/velkshim/$file" ] || fail "porting.md names $file, which is not installed"
+done
 # The manual pages render without a complaint of the formatter.
 for tool in velkshim-cc velkshim-run; do
   page="$prefix/share/man/man1/$tool.1"
@@ -72,10 +78,12 @@ for tool in velkshim-cc velkshim-run; do
   [ -z "$warnings" ] || fail "man -l $page warns: $warnings"
   MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^NAME" || fail "man -l $page shows no NAME"
 done
-[ "$(readlink "$prefix/lib/libvelkshim.so")" = "libvelkshim.so.$major" ] || fail "libvelkshim.so links elsewhere"
-[ "$(readlink "$prefix/lib/libvelkshim.so.$major")" = "libvelkshim.so.$version" ] ||
+[ "$(readlink "$prefix/$twin/libvelkshim.so")" = "libvelkshim.so.$major" ] || fail "libvelkshim.so links elsewhere"
+[ "$(readlink "$prefix/$twin/libvelkshim.so.$major")" = "libvelkshim.so.$version" ] ||
   fail "libvelkshim.so.$major links elsewhere"
-readelf -d "$prefix/lib/libvelkshim.so.$version" | grep -q "Library soname: \[libvelkshim.so.$major\]" ||
+readelf -h "$prefix/$twin/libvelkshim.so.$version" | grep -q 'Machine: *Intel 80386' ||
+  fail "the twin's libvelkshim.so is no i386 library"
+readelf -d "$prefix/$twin/libvelkshim.so.$version" | grep -q "Library soname: \[libvelkshim.so.$major\]" ||
   fail "SONAME is not libvelkshim.so.$major"
 cmp -s include/velkshim.h "$prefix/include/velkshim.h" || fail "installed velkshim.h differs from include/velkshim.h"
 stray=$(grep -rIl -e "$staged" -e "$root" "$prefix" || true)
@@ -99,19 +107,19 @@ check_program() {
 }
 
 step "pkg-config"
-export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH="$prefix/$twin/pkgconfig"
 [ "$(pkg-config --modversion velkshim)" = "$version" ] || fail "pkg-config gives version $(pkg-config --modversion velkshim)"
 [ "$(realpath -m "$(pkg-config --variable=sysincludedir velkshim)")" = "$prefix/lib/velkshim/include" ] ||
   fail "sysincludedir is $(pkg-config --variable=sysincludedir velkshim)"
 # shellcheck disable=SC2046
 cc -std=c11 -Wall -Werror $(pkg-config --cflags velkshim) tests/install/program.c \
   -o "$work/pc_program" $(pkg-config --libs velkshim)
-check_program "$work/pc_program" "$prefix/lib"
+check_program "$work/pc_program" "$prefix/$twin"
 
 step "find_package, host"
 cmake -S tests/install/consumer -B "$work/consumer" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
 cmake --build "$work/consumer" >/dev/null
-check_program "$work/consumer/consumer" "$prefix/lib"
+check_program "$work/consumer/consumer" "$prefix/$twin"
 
 step "find_package, version requests"
 next_minor=$major.$((minor + 1))
@@ -149,6 +157,9 @@ i686-w64-mingw32-objdump -p "$work/consumer-pe/probe.dll" | grep -q "DLL Name: V
 
 step "routes: pkg-config, find_package, the toolchain file, velkshim-cc, velkshim-run"
 sh tests/kit/run_route_tests.sh "$prefix"
+
+step "one system on both builds, a missing function refused through every route"
+sh tests/kit/same/run_same_tests.sh "$prefix"
 
 step "kit"
 WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" sh tests/kit/run_kit_tests.sh "$prefix"

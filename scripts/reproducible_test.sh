@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds the module twice, host and PE, in two folders of different paths and
+# Builds the module twice, host (ours and the twin's) and PE, in two folders of different paths and
 # lengths, and checks that the images are byte for byte the same and name
 # neither folder nor the source tree.
 set -eu
@@ -15,7 +15,7 @@ second=$work/second-build-folder
 
 build() {
   cmake -S "$source_dir" -B "$1/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELK_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$1/host" -j "$jobs" --target velkshim >/dev/null
+  cmake --build "$1/host" -j "$jobs" --target velkshim velkshim_twin >/dev/null
   cmake -S "$source_dir" -B "$1/pe" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/toolchain-mingw-i686.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DVELK_BUILD_TESTS=OFF >/dev/null
   cmake --build "$1/pe" -j "$jobs" --target velkshim >/dev/null
@@ -24,7 +24,8 @@ build "$first"
 build "$second"
 
 failed=0
-for image in host/libvelkshim.so pe/bin/VELKSHIM.DLL pe/bin/VELKSHIM.DLL.debug; do
+twin=host/kit-prefix/lib/i386-linux-gnu/libvelkshim.so
+for image in host/libvelkshim.so "$twin" pe/bin/VELKSHIM.DLL pe/bin/VELKSHIM.DLL.debug; do
   if ! cmp -s "$first/$image" "$second/$image"; then
     echo "FAIL: $image differs between two builds" >&2
     failed=1
@@ -44,5 +45,5 @@ if [ "$stamp" != 0 ]; then
   echo "FAIL: VELKSHIM.DLL carries the timestamp $stamp" >&2
   failed=1
 fi
-[ "$failed" = 0 ] && echo "reproducible: libvelkshim.so, VELKSHIM.DLL and its debug file"
+[ "$failed" = 0 ] && echo "reproducible: libvelkshim.so (x86-64 and the twin's i386), VELKSHIM.DLL and its debug file"
 exit "$failed"

@@ -9,10 +9,10 @@ set -eu
 cd "$(dirname "$0")/.."
 
 ./scripts/ensure_packages.sh cmake make g++ googletest libgtest-dev libbenchmark-dev binutils \
-  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf valgrind patch gcc-multilib
+  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf valgrind patch gcc-multilib g++-multilib libc6-dbg:i386
 
 jobs=$(nproc 2>/dev/null || echo 2)
-for preset in host host-sanitize fuzz pe; do
+for preset in host host-sanitize host-thread fuzz pe; do
   echo "=== $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

@@ -23,9 +23,9 @@
 #endif
 
 /* Every function declared here comes from a DLL on the system; on the host
- * twin of a program they come from shared libraries. */
-#ifdef _WIN32
-#define _VELK_IMPORT __declspec(dllimport)
+ * twin of a program (an ELF program) they come from shared libraries. */
+#ifndef __ELF__
+#define _VELK_IMPORT __attribute__((__dllimport__))
 #else
 #define _VELK_IMPORT
 #endif
@@ -33,8 +33,16 @@
 #define VELKSHIM_API _VELK_IMPORT
 #endif
 
+/* The system's formatter and scanner speak C99: %zu, %hhd, %jd, %td, %lld
+ * and %Lf, no %I64d. The compiler checks formats in that dialect (GCC's
+ * plain printf is another runtime's on the cross target; Clang's is C99). */
+#ifdef __clang__
 #define _VELK_PRINTF(f, a) __attribute__((__format__(__printf__, f, a)))
 #define _VELK_SCANF(f, a) __attribute__((__format__(__scanf__, f, a)))
+#else
+#define _VELK_PRINTF(f, a) __attribute__((__format__(__gnu_printf__, f, a)))
+#define _VELK_SCANF(f, a) __attribute__((__format__(__gnu_scanf__, f, a)))
+#endif
 #define _VELK_NORETURN __attribute__((__noreturn__))
 /* The assembler's name of a C function, for a second declaration of it. */
 #define _VELK_STRING2(x) #x

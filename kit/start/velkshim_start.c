@@ -12,7 +12,7 @@
 
 static char* velkshim_no_arguments[1] = {NULL};
 
-#ifdef _WIN32
+#ifndef __ELF__
 int main(int argc, char** argv);
 
 /* The compiler calls __main at the top of main to run constructors; a C

@@ -1,3 +1,8 @@
-#include <stdio.h>
+#include <string.h>
 
-int puts(const char* text) { return printf("%s\n", text) < 0 ? EOF : 0; }
+#include "_velk_stream.h"
+
+int puts(const char* text) {
+  if (_velk_io_write(stdout, text, strlen(text)) == EOF) return EOF;
+  return _velk_io_write(stdout, "\n", 1) == EOF ? EOF : 0;
+}

@@ -14,6 +14,14 @@ char* strerror(int number) {
       {ERANGE, "Numerical result out of range"},
       {EINVAL, "Invalid argument"},
       {EILSEQ, "Invalid or incomplete multibyte or wide character"},
+      {ENOENT, "No such file or directory"},
+      {EBADF, "Bad file descriptor"},
+      {ENOMEM, "Cannot allocate memory"},
+      {EACCES, "Permission denied"},
+      {ESPIPE, "Illegal seek"},
+      {EROFS, "Read-only file system"},
+      {ENOSYS, "Function not implemented"},
+      {EOVERFLOW, "Value too large for defined data type"},
   };
   static char unknown[32];
   unsigned i;

@@ -85,7 +85,8 @@ velkapi_cmemoryinfo* velkapi_call_file_read_data(const char* path, int /*flags*/
   }
   return velk_platform::load_image<ImageMemory>(hint, [&](unsigned char* into, std::uint64_t want) -> long long {
     for (;;) {
-      ssize_t got = read(file.fd, into, want);
+      // want is at most the loader's chunk, which fits any size_t.
+      ssize_t got = read(file.fd, into, static_cast<size_t>(want));
       if (got >= 0 || errno != EINTR) return got;
     }
   });

@@ -483,12 +483,36 @@ struct kept_form {
 // At first the empty format, whose form has no steps.
 kept_form last;
 
+// Calls on different streams may run on different threads at once, and every
+// call writes its targets into the form it runs. So the kept form belongs to
+// one call at a time: a call claims it with an atomic exchange and gives it
+// back when it returns. A call that finds it claimed builds its form in its
+// own stack space, as the first call of a format does, and keeps nothing.
+bool kept_claimed;
+
+class kept_claim {
+ public:
+  kept_claim() : held_(!__atomic_exchange_n(&kept_claimed, true, __ATOMIC_ACQUIRE)) {}
+  ~kept_claim() {
+    if (held_) __atomic_store_n(&kept_claimed, false, __ATOMIC_RELEASE);
+  }
+  kept_claim(const kept_claim&) = delete;
+  kept_claim& operator=(const kept_claim&) = delete;
+
+  bool held() const { return held_; }
+
+ private:
+  bool held_;
+};
+
 }  // namespace
 
 int scan(FILE* stream, const char* format, velk::va_list args) {
-  scratch form_space(last.space, sizeof last.space);
-  scan_form form = last.form;
-  if (strncmp(last.format, format, last.length + 1) != 0) {
+  const kept_claim claim;
+  alignas(step) char own_space[sizeof last.space];
+  scratch form_space(claim.held() ? last.space : own_space, sizeof last.space);
+  scan_form form = claim.held() ? last.form : scan_form{};
+  if (!claim.held() || strncmp(last.format, format, last.length + 1) != 0) {
     const velk::size_t format_length = strlen(format);
     if (!form_space.reserve(form_size(format_length))) return 0;
     form = build_form(format, format_length, form_space.data());

@@ -68,8 +68,8 @@ step "a program from ~/velkshim"
 program_from "$work/home/velkshim" "~/velkshim"
 
 step "both builds for /usr, installed with DESTDIR"
-multiarch=$(gcc -print-multiarch 2>/dev/null || true)
-libdir=lib${multiarch:+/$multiarch}
+# The host twin's i386 module, in its multiarch folder.
+libdir=lib/i386-linux-gnu
 destdir="$work/root"
 for build in host pe; do
   (cd "$clone" && cmake -DCMAKE_INSTALL_PREFIX=/usr "build/$build" && cmake --build "build/$build" &&

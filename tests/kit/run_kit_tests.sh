@@ -192,7 +192,7 @@ compare_to() { # build reference-compiler-flags
 }
 if command -v gcc >/dev/null 2>&1; then
   [ "$have_pe" = 0 ] || compare_to pe -m32
-  [ "$have_host" = 0 ] || compare_to host ""
+  [ "$have_host" = 0 ] || compare_to host -m32
 else
   skip "support library against the host C library: no host gcc"
 fi
@@ -200,10 +200,10 @@ fi
 echo "--- trap warnings"
 # Each trap's program must build with its warning, once for each call the
 # program marks as warned, at -O0 and -O2: longjmp and strtod by default,
-# the formats that cannot fit with -Wall.
+# the formats that cannot fit with -Wall (host twin only).
 trap_cases="porting/stop_line|1|longjmp ends the program here|
 traps/strtod_end|2|strtod never writes its end pointer here|
-traps/format_fit|2|snprintf and vsnprintf never cut a text here|-Wall
+traps/format_fit|2|the module's vsnprintf ends the process (status 1) instead|-Wall
 traps/format_fit|1|sprintf has no bound here|-Wall"
 builds=
 [ "$have_pe" = 1 ] && builds=pe
@@ -212,6 +212,8 @@ for build in $builds; do
   mode=
   [ "$build" = host ] && mode=--host
   echo "$trap_cases" | while IFS='|' read -r unit count text warnings; do
+    # The fit of a text is seen where the formatters are built in: the twin.
+    [ "$build:$unit" != pe:traps/format_fit ] || continue
     for flags in "-O0 $warnings" "-O2 $warnings"; do
       # shellcheck disable=SC2086
       "$cc" $mode $flags -c "$here/$unit.c" -o "$work/trap.o" 2>"$work/trap.err" || { cat "$work/trap.err"; }
@@ -306,9 +308,9 @@ fi
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
   nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
-    grep -v -x -e _velk_strtox -e '_velk_iso_[a-z_]*' -e '_velk_heap_[a-z_]*' -e _velk_strtofp -e _velk_run_atexit -e _velk_abort_end \
-      -e _velk_days_from_civil -e _velk_civil_from_seconds
-} | sort >"$work/allowed"
+    grep -v -x -e _velk_strtox -e '_velk_heap_[a-z_]*' -e _velk_strtofp -e _velk_run_atexit -e _velk_abort_end \
+      -e _velk_days_from_civil -e _velk_civil_from_seconds | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
+} | sort -u >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
 #include <assert.h>
 #include <ctype.h>
@@ -341,15 +343,16 @@ else
   fail "headers declare exactly the exports and the contract's names"
 fi
 wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
-if [ "$wrappers" = "fprintf fputc fputs " ]; then
-  pass "inline wrappers: $wrappers"
+if [ -z "$wrappers" ]; then
+  pass "inline wrappers: ${wrappers:-none}"
 else
   fail "inline wrappers: $wrappers"
 fi
 
-# The kit's headers after velkshim.h, in C and C++ (velkshim.h after them
-# is refused, naming the order); the C++ unit sees the contract's own
-# declarations first, so any difference of a type is a conflict.
+# The kit's headers after velkshim.h, in C and C++ (the other order is
+# refused: the unit would have ISO C's streams under the module's names);
+# the C++ unit sees the contract's own declarations first, so any difference
+# of a type is a conflict.
 velkshim_h="$prefix/include/velkshim.h"
 [ -f "$velkshim_h" ] || velkshim_h="$source_dir/include/velkshim.h"
 grep '^#include' "$work/all.c" >"$work/headers"
@@ -360,11 +363,7 @@ ok=1
 for std in c99 c11; do
   "$cc" $mode -std=$std -Wall -Wextra -Wpedantic -Werror -c "$work/module_first.c" -o "$work/unit.o" || ok=0
 done
-if "$cc" $mode -c "$work/kit_first.c" -o "$work/unit.o" 2>"$work/kit_first.err" ||
-  ! grep -q "include velkshim.h first" "$work/kit_first.err"; then
-  cat "$work/kit_first.err"
-  ok=0
-fi
+! "$cc" $mode -c "$work/kit_first.c" -o "$work/unit.o" 2>&1 | grep -q "velkshim.h comes after <stdio.h>" && ok=0
 # Each export as declared by the kit's headers alone has exactly the type of
 # the suite's table of exports.
 {
@@ -383,14 +382,14 @@ if [ "$ok" = 1 ]; then pass "headers agree with velkshim.h and the contract"; el
 
 if [ "$have_pe" = 1 ]; then
   echo "--- refusals"
-  printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetpos(f, 0);\n}\n' \
+  printf '#include <stdio.h>\nint main(void) {\n  FILE* f = fopen("lines.txt", "r");\n  return fgetwc(f);\n}\n' \
     >"$work/undeclared.c"
-  printf '#include <stdio.h>\nint remove(const char*);\nint main(void) { return remove("lines.txt"); }\n' \
+  printf '#include <stdio.h>\nint unlink(const char*);\nint main(void) { return unlink("lines.txt"); }\n' \
     >"$work/declared.c"
   printf '#include <velkshim.h>\n#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
     >"$work/realloc.c"
-  printf 'int fgetpos(void*, void*);\nint main(void) { return fgetpos(0, 0); }\n' >"$work/declared2.c"
-  for case in "undeclared fgetpos" "declared remove" "declared2 fgetpos" "realloc realloc"; do
+  printf 'int fgetwc(void*);\nint main(void) { return fgetwc(0); }\n' >"$work/declared2.c"
+  for case in "undeclared fgetwc" "declared unlink" "declared2 fgetwc" "realloc realloc"; do
     # shellcheck disable=SC2086
     set -- $case
     if "$cc" "$work/$1.c" -o "$work/$1.exe" 2>"$work/$1.err"; then

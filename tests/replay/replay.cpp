@@ -378,9 +378,13 @@ void replay_scan(FuzzedDataProvider& in, Record& r) {
                                p[9], p[10], p[11], p[12], p[13], p[14], p[15]);
     std::string field = std::to_string(got);
     for (std::size_t i = 0; i < format.kinds.size() && static_cast<int>(i) < (got > 0 ? got : 0); ++i)
-      field += "," + target_field(format.kinds[i], targets.data() + i * kTargetSize);
+    {
+      field += ',';
+      field += target_field(format.kinds[i], targets.data() + i * kTargetSize);
+    }
     const int next = api.fgetc(stream);
-    field += ",@" + std::to_string(next);
+    field += ",@";
+    field += std::to_string(next);
     r.add('s', field);
     if (next < 0) break;
     api.fseek(stream, -1, 1);

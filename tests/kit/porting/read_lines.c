@@ -1,13 +1,11 @@
-/* Reading a file line by line, the same here and under ISO C.
+/* Reading a file line by line, as under ISO C anywhere.
  *
- * - Here fgets never returns null and feof turns true as soon as the last byte
- *   is read; under ISO C feof turns true only after a read has failed. Test
- *   feof first and still leave the loop when fgets returns null.
- * - Here fgets drops the line feed and every carriage return; ISO C keeps the
- *   line feed. Strip line ends yourself.
- * - strchr(text, 0) is null here: find the end of a text with strlen.
- * - Streams are read-only, and the stream refers to the mode text until
- *   fclose: pass a string literal. */
+ * - fgets keeps the line feed and returns null at the end of the file; a
+ *   line longer than the buffer comes in pieces, only the last with its line
+ *   feed. The bytes are the file's: a carriage return before the line feed
+ *   stays, so strip both.
+ * - Files can only be read: writing to the stream fails, as writing to any
+ *   stream opened for reading does. */
 #include <stdio.h>
 #include <string.h>
 
@@ -24,8 +22,7 @@ int main(void) {
     printf("read_lines: cannot open lines.txt\n");
     return 1;
   }
-  while (!feof(file)) {
-    if (fgets(line, sizeof line, file) == NULL) break;
+  while (fgets(line, sizeof line, file) != NULL) {
     chop_line_end(line);
     printf("%d: [%s] %d\n", ++count, line, (int)strlen(line));
   }

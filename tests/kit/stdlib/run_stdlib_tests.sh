@@ -4,7 +4,8 @@
 # velkshim-cc from PREFIX, under Wine (PE build) and as host twins (host
 # build), whichever PREFIX holds:
 # - compare_iso.c prints every result and must print what the host C library
-#   prints (a 32-bit build of it for the PE program), also under memcheck;
+#   prints (a 32-bit build of it, the system's type widths), the host twin
+#   also under memcheck;
 # - the programs that end the program, the edges of what the system can give,
 #   and a program of two units, one of each meaning, print NAME.out.
 #
@@ -79,8 +80,8 @@ for build in $builds; do
   mkdir -p "$work/$build"
   [ "$build" = host ] || cp "$kit/i686/bin/VELKSHIM.DLL" "$kit"/i686/stand-ins/*.DLL "$work/pe/"
   echo "--- $build: against the host C library"
-  flags=
-  [ "$build" = pe ] && flags=-m32
+  # Both builds have the system's data model: a 32-bit build of the reference.
+  flags=-m32
   # shellcheck disable=SC2086
   if ! gcc $flags -std=c99 -O2 -Wall -Wextra -Werror "$here/compare_iso.c" -o "$work/compare_ref_$build" \
     2>"$work/ref.err"; then

@@ -1,0 +1,83 @@
+#!/bin/sh
+# make_refusals.sh OUTPUT LIBC INTERFACE SUPPORT GUIDE PREFIX HOST_NM NM AR CC [CFLAGS...]
+#
+# Makes the archive that ends a program's link line: one member for each
+# function or object the C library LIBC (a shared library of the host)
+# offers and a program of the system is not given. A member defines the name
+# and refers to a symbol whose name is the refusal itself, so a program that
+# calls such a function, takes its address or declares it for itself fails
+# to link with
+#
+#   undefined reference to `ftell: the system and the kit offer no ftell'
+#
+# and, where a heading of the porting guide GUIDE names the function, that
+# section. The linker takes a member only for a name still undefined when it
+# reaches the archive, which comes after the module and the support library:
+# what a program is given never reaches it. On the host twin the C library
+# comes after the archive, so without it a program would bind whatever is
+# left to the host's C library and run it on the kit's streams.
+#
+# What a program is given, all of it read here: the functions of INTERFACE
+# (the module's exports and the system's two libraries, but not their
+# module-only services), the global symbols SUPPORT (the kit's support
+# library) and the compiler's runtime library define, and (PREFIX empty: an
+# ELF host twin) what the host's start files ask of LIBC, read from a probe
+# program linked by CC with CFLAGS. PREFIX is the assembler's prefix of C names
+# ("_" on PE, where there is no probe: a program has no C runtime there).
+set -eu
+[ $# -ge 10 ] || { echo "usage: $0 OUTPUT LIBC INTERFACE SUPPORT GUIDE PREFIX HOST_NM NM AR CC [CFLAGS...]" >&2; exit 2; }
+output=$1 libc=$2 interface=$3 support=$4 guide=$5 prefix=$6 host_nm=$7 nm=$8 ar=$9
+shift 9
+cc=$1
+shift
+export LC_ALL=C
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-refusals.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Names only, without their version (memcpy@GLIBC_2.0).
+"$host_nm" -D --defined-only "$libc" | awk 'NF == 3 { sub(/@.*/, "", $3); print $3 }' |
+  grep -E '^[A-Za-z_][A-Za-z0-9_]*$' | sort -u >"$work/libc"
+
+{
+  grep -E '^(VELKSHIM|VELKAPI|VELKLIBC) ' "$interface" | grep -v 'module-only' |
+    sed -E 's/^[A-Z]+ [^(]*[^A-Za-z0-9_(]([A-Za-z_][A-Za-z0-9_]*)\(.*/\1/'
+  "$nm" -g --defined-only "$support" | awk 'NF == 3 { print $3 }' | sed "s/^$prefix//"
+  # The compiler's own runtime, which the C library may export too
+  # (__udivdi3 on i386), comes after the archive and must stay reachable.
+  "$nm" -g --defined-only "$("$cc" "$@" -print-libgcc-file-name)" | awk 'NF == 3 { print $3 }' | sed "s/^$prefix//"
+  if [ -z "$prefix" ]; then
+    echo 'int main(void) { return 0; }' >"$work/probe.c"
+    "$cc" "$@" -fstack-protector-all "$work/probe.c" -o "$work/probe"
+    "$host_nm" -u "$work/probe" | awk '{ print $NF }' | sed 's/@.*//'
+  fi
+} | sort -u >"$work/given"
+
+# The guide's sections whose heading names a function in `backquotes`.
+sed -n 's/^## //p' "$guide" | while IFS= read -r heading; do
+  title=$(printf '%s' "$heading" | tr -d '`')
+  printf '%s\n' "$heading" | grep -oE '`[A-Za-z_][A-Za-z0-9_]*`' | tr -d '`' |
+    while read -r name; do printf '%s|%s\n' "$name" "$title"; done
+done >"$work/sections"
+
+mkdir "$work/members"
+comm -23 "$work/libc" "$work/given" | while read -r name; do
+  section=$(awk -F'|' -v name="$name" '$1 == name { print $2; exit }' "$work/sections")
+  refusal="$name: the system and the kit offer no $name"
+  [ -z "$section" ] || refusal="$refusal (see '$section' in the porting guide)"
+  {
+    printf '\t.text\n\t.globl %s%s\n%s%s:\n' "$prefix" "$name" "$prefix" "$name"
+    printf '\t.data\n\t.dc.a "%s%s"\n' "$prefix" "$refusal"
+    [ -n "$prefix" ] || printf '\t.section .note.GNU-stack,"",@progbits\n'
+  } >"$work/members/$name.s"
+done
+count=$(find "$work/members" -name '*.s' | wc -l)
+[ "$count" -gt 0 ] || { echo "$0: no name of $libc is left to refuse" >&2; exit 1; }
+
+cd "$work/members"
+# shellcheck disable=SC2086
+find . -name '*.s' | sed 's|^\./||' | xargs -n 400 -P 4 "$cc" "$@" -c
+rm -f "$output.tmp"
+find . -name '*.o' | sed 's|^\./||' | sort | xargs "$ar" qc "$output.tmp"
+"$ar" s "$output.tmp"
+mv "$output.tmp" "$output"

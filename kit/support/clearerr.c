@@ -1,0 +1,3 @@
+#include "_velk_stream.h"
+
+void clearerr(FILE* stream) { stream->at_end = stream->failed = 0; }

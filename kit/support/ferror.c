@@ -1,0 +1,3 @@
+#include "_velk_stream.h"
+
+int ferror(FILE* stream) { return stream->failed; }

@@ -1,0 +1,379 @@
+#include <stddef.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "_velk_stream.h"
+
+/* The printf family's formatter. Literal text is copied as it is; %s, %c,
+ * %n and the integer conversions are done here; every other conversion is
+ * formatted alone by the system's vsprintf, into room sized from its
+ * conversion, width and precision, and copied into the sink, which keeps
+ * what fits and counts the rest. So no text is written past its buffer, and a directive the system
+ * formatter might read otherwise never reaches it: it is written as it
+ * stands. */
+
+#define TOO_LARGE (-2) /* a width or precision beyond int */
+
+struct spec {
+  char flags[8];
+  int width;     /* negative: TOO_LARGE */
+  int precision; /* -1: none */
+  char length;   /* 0, 'H' (hh), 'h', 'l', 'q' (ll), 'j', 'z', 't', 'L' */
+  char conversion;
+  int left;      /* the '-' flag */
+};
+
+static void put(struct _velk_sink* sink, const char* text, size_t length) {
+  sink->total += length;
+  while (length > 0 && !sink->failed) {
+    size_t room = sink->capacity - sink->used, part;
+    if (room == 0) {
+      if (sink->flush == NULL || sink->flush(sink) != 0) return;
+      continue;
+    }
+    part = length < room ? length : room;
+    memcpy(sink->buffer + sink->used, text, part);
+    sink->used += part;
+    text += part;
+    length -= part;
+  }
+}
+
+static void pad_with(struct _velk_sink* sink, const char* run, size_t run_length, size_t count) {
+  for (; count > run_length; count -= run_length) put(sink, run, run_length);
+  put(sink, run, count);
+}
+
+static void pad(struct _velk_sink* sink, size_t count) {
+  static const char spaces[] = "                                ";
+  pad_with(sink, spaces, sizeof spaces - 1, count);
+}
+
+static void pad_zeros(struct _velk_sink* sink, size_t count) {
+  static const char zeros[] = "00000000000000000000000000000000";
+  pad_with(sink, zeros, sizeof zeros - 1, count);
+}
+
+/* The text, padded to the width with spaces on the side the flags ask. */
+static void put_padded(struct _velk_sink* sink, const struct spec* spec, const char* text, size_t length) {
+  size_t width = (size_t)spec->width;
+  if (!spec->left && width > length) pad(sink, width - length);
+  put(sink, text, length);
+  if (spec->left && width > length) pad(sink, width - length);
+}
+
+static int has_flag(const struct spec* spec, char flag) {
+  return memchr(spec->flags, flag, strlen(spec->flags)) != NULL;
+}
+
+/* %d, %i, %o, %u, %x, %X as C99 writes them: the digits, at least
+ * `precision` of them (1 by default; none for a zero of precision 0), a
+ * sign or "+"/" " for a signed conversion, "0x" for '#' with a nonzero hex
+ * value and a leading 0 for '#' with octal; the '0' flag pads with zeros
+ * after the sign and prefix when no precision is given and '-' is not. */
+static void format_integer(struct _velk_sink* sink, const struct spec* spec, unsigned long long magnitude,
+                           int negative) {
+  const char* set = spec->conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+  unsigned base = spec->conversion == 'o' ? 8 : spec->conversion == 'x' || spec->conversion == 'X' ? 16 : 10;
+  int is_signed = spec->conversion == 'd' || spec->conversion == 'i';
+  char digits[24], prefix[2];
+  size_t count = 0, prefix_length = 0, zeros, body, width = (size_t)spec->width, i;
+  int nonzero = magnitude != 0;
+  for (; magnitude; magnitude /= base) digits[count++] = set[magnitude % base];
+  zeros = spec->precision < 0 ? (count == 0) : (size_t)spec->precision > count ? (size_t)spec->precision - count : 0;
+  if (spec->conversion == 'o' && has_flag(spec, '#') && zeros == 0 && (count == 0 || digits[count - 1] != '0'))
+    zeros = 1;
+  if (is_signed && (negative || has_flag(spec, '+') || has_flag(spec, ' ')))
+    prefix[prefix_length++] = negative ? '-' : has_flag(spec, '+') ? '+' : ' ';
+  if (base == 16 && nonzero && has_flag(spec, '#')) {
+    prefix[prefix_length++] = '0';
+    prefix[prefix_length++] = spec->conversion;
+  }
+  body = prefix_length + zeros + count;
+  if (has_flag(spec, '0') && !spec->left && spec->precision < 0 && width > body) {
+    zeros += width - body;
+    body = width;
+  }
+  if (!spec->left && width > body) pad(sink, width - body);
+  put(sink, prefix, prefix_length);
+  pad_zeros(sink, zeros);
+  for (i = count; i > 0; i--) put(sink, &digits[i - 1], 1);
+  if (spec->left && width > body) pad(sink, width - body);
+}
+
+static int is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
+
+static const char* read_number(const char* at, int* value) {
+  long long n = 0;
+  for (; *at >= '0' && *at <= '9'; at++)
+    if (n <= INT32_MAX) n = n * 10 + (*at - '0');
+  *value = n > INT32_MAX ? TOO_LARGE : (int)n;
+  return at;
+}
+
+/* Reads "[flags][width][.precision][length]conversion" after a '%'. */
+static const char* read_spec(const char* at, struct spec* spec, __gnuc_va_list* args) {
+  unsigned flags = 0;
+  spec->left = 0;
+  spec->precision = -1;
+  spec->length = 0;
+  for (; is_flag(*at); at++) {
+    if (*at == '-') spec->left = 1;
+    if (flags < sizeof spec->flags - 1 && !memchr(spec->flags, *at, flags)) spec->flags[flags++] = *at;
+  }
+  if (*at == '*') {
+    int width = __builtin_va_arg(*args, int);
+    at++;
+    if (width < 0) {
+      spec->left = 1;
+      if (!memchr(spec->flags, '-', flags)) spec->flags[flags++] = '-';
+      width = width == INT32_MIN ? TOO_LARGE : -width;
+    }
+    spec->width = width;
+  } else {
+    at = read_number(at, &spec->width);
+  }
+  spec->flags[flags] = 0;
+  if (*at == '.') {
+    at++;
+    if (*at == '*') {
+      spec->precision = __builtin_va_arg(*args, int);
+      if (spec->precision < 0) spec->precision = -1;
+      at++;
+    } else {
+      at = read_number(at, &spec->precision);
+      if (spec->precision == TOO_LARGE) spec->width = TOO_LARGE;
+    }
+  }
+  if ((at[0] == 'h' || at[0] == 'l') && at[1] == at[0]) {
+    spec->length = at[0] == 'h' ? 'H' : 'q';
+    at += 2;
+  } else if (*at == 'h' || *at == 'l' || *at == 'j' || *at == 'z' || *at == 't' || *at == 'L') {
+    spec->length = *at++;
+  }
+  spec->conversion = *at;
+  return *at ? at + 1 : at;
+}
+
+/* One value, formatted by the system: `format` holds one conversion. */
+static int system_format(char* out, const char* format, ...) {
+  __gnuc_va_list args;
+  int length;
+  __builtin_va_start(args, format);
+  length = vsprintf(out, format, args);
+  __builtin_va_end(args);
+  return length;
+}
+
+/* "%" flags width .precision, then the length and conversion given. */
+static void make_format(char* out, const struct spec* spec, const char* length, char conversion) {
+  char* at = out;
+  const char* flag;
+  *at++ = '%';
+  for (flag = spec->flags; *flag; flag++) *at++ = *flag;
+  if (spec->width > 0) at += system_format(at, "%d", spec->width);
+  if (spec->precision >= 0) at += system_format(at, ".%d", spec->precision);
+  while (*length) *at++ = *length++;
+  *at++ = conversion;
+  *at = 0;
+}
+
+static void store_count(const struct spec* spec, void* target, unsigned long long count) {
+  switch (spec->length) {
+    case 'H': *(signed char*)target = (signed char)count; break;
+    case 'h': *(short*)target = (short)count; break;
+    case 'l': *(long*)target = (long)count; break;
+    case 'q': *(long long*)target = (long long)count; break;
+    case 'j': *(intmax_t*)target = (intmax_t)count; break;
+    case 'z': *(size_t*)target = (size_t)count; break;
+    case 't': *(ptrdiff_t*)target = (ptrdiff_t)count; break;
+    default: *(int*)target = (int)count; break;
+  }
+}
+
+static long long signed_argument(const struct spec* spec, __gnuc_va_list* args) {
+  switch (spec->length) {
+    case 'H': return (signed char)__builtin_va_arg(*args, int);
+    case 'h': return (short)__builtin_va_arg(*args, int);
+    case 'l': return __builtin_va_arg(*args, long);
+    case 'q': return __builtin_va_arg(*args, long long);
+    case 'j': return __builtin_va_arg(*args, intmax_t);
+    case 'z': return (long long)__builtin_va_arg(*args, size_t);
+    case 't': return __builtin_va_arg(*args, ptrdiff_t);
+    default: return __builtin_va_arg(*args, int);
+  }
+}
+
+static unsigned long long unsigned_argument(const struct spec* spec, __gnuc_va_list* args) {
+  switch (spec->length) {
+    case 'H': return (unsigned char)__builtin_va_arg(*args, unsigned);
+    case 'h': return (unsigned short)__builtin_va_arg(*args, unsigned);
+    case 'l': return __builtin_va_arg(*args, unsigned long);
+    case 'q': return __builtin_va_arg(*args, unsigned long long);
+    case 'j': return __builtin_va_arg(*args, uintmax_t);
+    case 'z': return __builtin_va_arg(*args, size_t);
+    case 't': return (unsigned long long)__builtin_va_arg(*args, ptrdiff_t);
+    default: return __builtin_va_arg(*args, unsigned);
+  }
+}
+
+static size_t text_length(const char* text, int precision) {
+  size_t length = 0;
+  if (precision < 0) return strlen(text);
+  while (length < (size_t)precision && text[length]) length++;
+  return length;
+}
+
+static size_t wide_length(const wchar_t* text) {
+  size_t length = 0;
+  while (text[length]) length++;
+  return length;
+}
+
+/* How long the system's text of one conversion can be, its zero aside:
+ * the digits of the largest value, a sign, a prefix, an exponent, the
+ * precision, and the width when that is more. */
+static size_t bound_of(const struct spec* spec, size_t items) {
+  size_t precision = spec->precision < 0 ? 6 : (size_t)spec->precision, core;
+  switch (spec->conversion) {
+    case 'f': case 'F':
+      core = precision + (spec->length == 'L' ? 4940 : 320);
+      break;
+    case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+      core = precision + 48;
+      break;
+    case 'c': case 's':
+      core = items * 16; /* wide characters: a few bytes each at most */
+      break;
+    default: /* integers and pointers */
+      core = precision + 48;
+      break;
+  }
+  return (size_t)spec->width > core ? (size_t)spec->width : core;
+}
+
+/* A conversion formatted by the system (%p, the floating ones, %lc, %ls) into `room` (of `size` bytes, or a
+ * block from the heap when the conversion may need more): its length, or
+ * -1. */
+static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_va_list* args, char* room, size_t size) {
+  static const char* const lengths[] = {"", "L"};
+  char format[48];
+  char* out = room;
+  size_t items = 1, need;
+  int length;
+  const void* wide = NULL;
+  long double long_value = 0;
+  double double_value = 0;
+  void* pointer = NULL;
+  int character = 0;
+  switch (spec->conversion) {
+    case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+      if (spec->length == 'L')
+        long_value = __builtin_va_arg(*args, long double);
+      else
+        double_value = __builtin_va_arg(*args, double);
+      make_format(format, spec, lengths[spec->length == 'L'], spec->conversion);
+      break;
+    case 'p':
+      pointer = __builtin_va_arg(*args, void*);
+      make_format(format, spec, lengths[0], 'p');
+      break;
+    case 'c': /* %lc */
+      character = (int)__builtin_va_arg(*args, unsigned);
+      make_format(format, spec, "l", 'c');
+      break;
+    default: /* %ls */
+      wide = __builtin_va_arg(*args, const wchar_t*);
+      if (wide == NULL) wide = L"(null)";
+      items = wide_length(wide);
+      make_format(format, spec, "l", 's');
+      break;
+  }
+  need = bound_of(spec, items) + 1;
+  if (need > size) {
+    out = malloc(need);
+    if (out == NULL) {
+      errno = ENOMEM;
+      return -1;
+    }
+  }
+  switch (spec->conversion) {
+    case 'p': length = system_format(out, format, pointer); break;
+    case 'c': length = system_format(out, format, character); break;
+    case 's': length = system_format(out, format, wide); break;
+    default:
+      length = spec->length == 'L' ? system_format(out, format, long_value) : system_format(out, format, double_value);
+      break;
+  }
+  if (length < 0)
+    errno = EILSEQ;
+  else
+    put(sink, out, (size_t)length);
+  if (out != room) free(out);
+  return length;
+}
+
+int _velk_io_format(struct _velk_sink* sink, const char* format, __gnuc_va_list* args) {
+  char room[512];
+  while (*format) {
+    const char* start = format;
+    struct spec spec;
+    while (*format && *format != '%') format++;
+    put(sink, start, (size_t)(format - start));
+    if (*format == 0) break;
+    start = format;
+    format = read_spec(format + 1, &spec, args);
+    if (spec.width == TOO_LARGE) {
+      errno = EOVERFLOW;
+      return -1;
+    }
+    switch (spec.conversion) {
+      case '%':
+        put(sink, "%", 1);
+        break;
+      case 'n':
+        store_count(&spec, __builtin_va_arg(*args, void*), sink->total);
+        break;
+      case 'c':
+        if (spec.length == 'l') {
+          if (format_one(sink, &spec, args, room, sizeof room) < 0) return -1;
+        } else {
+          char c = (char)__builtin_va_arg(*args, int);
+          put_padded(sink, &spec, &c, 1);
+        }
+        break;
+      case 's':
+        if (spec.length == 'l') {
+          if (format_one(sink, &spec, args, room, sizeof room) < 0) return -1;
+        } else {
+          const char* text = __builtin_va_arg(*args, const char*);
+          if (text == NULL) text = "(null)";
+          put_padded(sink, &spec, text, text_length(text, spec.precision));
+        }
+        break;
+      case 'd': case 'i': {
+        long long value = signed_argument(&spec, args);
+        format_integer(sink, &spec, value < 0 ? 0 - (unsigned long long)value : (unsigned long long)value, value < 0);
+        break;
+      }
+      case 'o': case 'u': case 'x': case 'X':
+        format_integer(sink, &spec, unsigned_argument(&spec, args), 0);
+        break;
+      case 'p':
+      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
+        if (format_one(sink, &spec, args, room, sizeof room) < 0) return -1;
+        break;
+      default:
+        /* Not a conversion of C: written as it stands. */
+        put(sink, start, (size_t)(format - start));
+        break;
+    }
+  }
+  if (sink->failed) return -1;
+  if (sink->total > INT32_MAX) {
+    errno = EOVERFLOW;
+    return -1;
+  }
+  return (int)sink->total;
+}

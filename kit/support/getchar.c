@@ -1,0 +1,3 @@
+#include <stdio.h>
+
+int getchar(void) { return fgetc(stdin); }

@@ -1,0 +1,3 @@
+#include <stdio.h>
+
+int putchar(int c) { return fputc(c, stdout); }
