@@ -21,8 +21,8 @@ VELKSHIM_API _VELK_NORETURN void longjmp(jmp_buf env, int value) __attribute__((
     "longjmp ends the program here (status 1): setjmp saves nothing, so there is nowhere to jump; see "
     "'Stop messages go to the console' in the porting guide (porting.md)")));
 #else
-__attribute__((__returns_twice__)) int setjmp(jmp_buf env) _VELK_ISO(setjmp);
-_VELK_NORETURN void longjmp(jmp_buf env, int value) _VELK_ISO(longjmp);
+__attribute__((__returns_twice__)) int setjmp(jmp_buf env) _VELK_ISO_LABEL(setjmp);
+_VELK_NORETURN void longjmp(jmp_buf env, int value) _VELK_ISO_LABEL(longjmp);
 #endif
 
 _VELK_END

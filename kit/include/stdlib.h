@@ -65,19 +65,19 @@ void* calloc(size_t count, size_t size);
 #else
 /* ISO C's heap: blocks that know their size, so that realloc works. They
  * are not the system's: free them with this free, never the system's. */
-void* malloc(size_t size) _VELK_ISO(malloc);
-void* calloc(size_t count, size_t size) _VELK_ISO(calloc);
-void* realloc(void* block, size_t size) _VELK_ISO(realloc);
-void free(void* block) _VELK_ISO(free);
+void* malloc(size_t size) _VELK_ISO_LABEL(malloc);
+void* calloc(size_t count, size_t size) _VELK_ISO_LABEL(calloc);
+void* realloc(void* block, size_t size) _VELK_ISO_LABEL(realloc);
+void free(void* block) _VELK_ISO_LABEL(free);
 
-double atof(const char* text) _VELK_ISO(atof);
-double strtod(const char* text, char** end) _VELK_ISO(strtod);
+double atof(const char* text) _VELK_ISO_LABEL(atof);
+double strtod(const char* text, char** end) _VELK_ISO_LABEL(strtod);
 /* Runs a SIGABRT handler, then ends the program as the module's abort does;
  * never returns. */
-_VELK_NORETURN void abort(void) _VELK_ISO(abort);
+_VELK_NORETURN void abort(void) _VELK_ISO_LABEL(abort);
 /* Calls the atexit functions, last first, then ends the program through the
  * module's end (its exit hook, then the system's exit). */
-_VELK_NORETURN void exit(int status) _VELK_ISO(exit);
+_VELK_NORETURN void exit(int status) _VELK_ISO_LABEL(exit);
 #endif
 
 /* The kit's support library, linked into the program itself. The strto

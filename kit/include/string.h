@@ -14,8 +14,8 @@ VELKSHIM_API char* strdup(const char* text);
 #else
 /* strchr(s, 0) is the terminator; strdup copies onto ISO C's heap, for the
  * program's free. */
-char* strchr(const char* text, int c) _VELK_ISO(strchr);
-char* strdup(const char* text) _VELK_ISO(strdup);
+char* strchr(const char* text, int c) _VELK_ISO_LABEL(strchr);
+char* strdup(const char* text) _VELK_ISO_LABEL(strdup);
 #endif
 /* VELKSHIM.DLL */
 VELKSHIM_API char* strncat(char* destination, const char* source, size_t n);

@@ -38,7 +38,7 @@ _VELK_BEGIN
 VELKSHIM_API time_t time(time_t* t);
 #else
 /* (time_t)-1, stored through t too when t is not null: no calendar time. */
-time_t time(time_t* t) _VELK_ISO(time);
+time_t time(time_t* t) _VELK_ISO_LABEL(time);
 #endif
 
 clock_t clock(void);

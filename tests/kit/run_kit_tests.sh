@@ -336,7 +336,7 @@ mode=--host
 [ "$have_pe" = 1 ] && mode=
 if "$cc" $mode -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$work/all.c" -o "$work/all.o" -aux-info "$work/aux" &&
   grep -v '^/\* compiled from' "$work/aux" | grep -F "$kit/include/" | grep ':NC \*/ extern ' |
-    sed 's/ *(.*//; s/.*[ *]//' | grep -v -x -e _velk_strtod_warned -e realloc | sort >"$work/declared" &&
+    sed 's/ *(.*//; s/.*[ *]//' | grep -v -x -e _velk_strtod_warned | sort >"$work/declared" &&
   diff -u "$work/allowed" "$work/declared"; then
   pass "headers declare exactly the exports and the contract's names"
 else
