@@ -24,7 +24,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/examples/data/sample.txt ${PROJECT_SOURCE_DI
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/data)
 # The porting guide's examples, each with the output it prints.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/tests/kit/porting ${PROJECT_SOURCE_DIR}/tests/kit/report
-  ${PROJECT_SOURCE_DIR}/tests/kit/ported
+  ${PROJECT_SOURCE_DIR}/tests/kit/ported ${PROJECT_SOURCE_DIR}/tests/kit/support ${PROJECT_SOURCE_DIR}/tests/kit/traps ${PROJECT_SOURCE_DIR}/tests/kit/same
   DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples PATTERN .gitattributes EXCLUDE)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")

@@ -45,9 +45,7 @@ velk_system_library(velklibc VELKLIBC)
 
 # The export directory: ordinals 1 to 32 in byte-wise order of the names. An
 # export without a definition is a link error.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/exports.list)
 set(VELK_SORTED_EXPORTS ${VELK_EXPORTS})
-list(SORT VELK_SORTED_EXPORTS COMPARE STRING)
 set(VELK_DEF_TEXT "LIBRARY \"VELKSHIM.DLL\"\nEXPORTS\n")
 set(ordinal 0)
 foreach(name IN LISTS VELK_SORTED_EXPORTS)
@@ -57,43 +55,53 @@ endforeach()
 set(VELK_DEF_FILE ${PROJECT_BINARY_DIR}/velkshim.def)
 file(GENERATE OUTPUT ${VELK_DEF_FILE} CONTENT "${VELK_DEF_TEXT}")
 
-# No entry point, no C runtime, no start-up code: loading the image runs none
-# of its code. libgcc supplies only static helpers (64-bit division, stack
-# probes).
+# The rule of the image VELKSHIM.DLL, for the module's target and for any
+# other image of the module's sources (check/ links its mutants with it), so
+# that every flag and property of the image follows: TARGET is a SHARED
+# library of the sources and the definition file, linked into OUTPUT_DIR.
+function(velk_pe_module target output_dir)
+  # No entry point, no C runtime, no start-up code: loading the image runs
+  # none of its code. libgcc supplies only static helpers (64-bit division,
+  # stack probes).
+  velk_pe_dll(${target} VELKSHIM)
+  velk_module_settings(${target})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${output_dir})
+  # --exclude-all-symbols: only the definition file exports; without it the
+  # linker exports every global symbol when that file lists none.
+  target_link_options(${target} PRIVATE
+    -nostdlib -nostartfiles -Wl,--entry=0 -Wl,--no-undefined -Wl,--exclude-all-symbols)
+  # The stand-ins' import libraries by file, not by target: the installed
+  # package must not ask programs for the stand-in targets.
+  target_link_libraries(${target} PRIVATE $<TARGET_LINKER_FILE:velkapi> $<TARGET_LINKER_FILE:velklibc> gcc)
+  add_dependencies(${target} velkapi velklibc)
+  # Linked by the C++ driver, whose -nostdlib leaves out every library; the C
+  # driver would have CMake add the C++ runtime libraries to the line.
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  # The image version in the optional header: major.minor of the release.
+  set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+
+  # The shipped image: no unwind tables (the module throws nothing and
+  # nothing unwinds through it), no compiler version strings, no timestamp,
+  # no symbol table. The debug information goes to VELKSHIM.DLL.debug beside
+  # it, which the image names in .gnu_debuglink (with the file's CRC) for gdb
+  # to find. objcopy -p keeps the linker's zero timestamp in the rewritten
+  # header. Optimised for size, without frame pointers (a register more, a
+  # few bytes less in every function), and switches as compare chains: jump
+  # tables would sit in .rdata with a relocation per entry. -O2 would take
+  # the image past 16 KiB (about 20 KiB) for some 8 to 25 percent of speed in
+  # formatting and line reads.
+  target_compile_options(${target} PRIVATE -Os -fno-jump-tables -fomit-frame-pointer -g -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident)
+  target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
+  set(debug_file ${output_dir}/VELKSHIM.DLL.debug)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} -p --only-keep-debug $<TARGET_FILE:${target}> ${debug_file}
+    COMMAND ${CMAKE_OBJCOPY} -p --strip-all --add-gnu-debuglink=${debug_file} $<TARGET_FILE:${target}>
+    WORKING_DIRECTORY ${output_dir}
+    BYPRODUCTS ${debug_file}
+    VERBATIM)
+endfunction()
+
 add_library(velkshim SHARED ${VELK_MODULE_SOURCES} ${VELK_DEF_FILE})
-velk_pe_dll(velkshim VELKSHIM)
-velk_module_settings(velkshim)
-# --exclude-all-symbols: only the definition file exports; without it the
-# linker exports every global symbol when that file lists none.
-target_link_options(velkshim PRIVATE
-  -nostdlib -nostartfiles -Wl,--entry=0 -Wl,--no-undefined -Wl,--exclude-all-symbols)
-# The stand-ins' import libraries by file, not by target: the installed
-# package must not ask programs for the stand-in targets.
-target_link_libraries(velkshim PRIVATE $<TARGET_LINKER_FILE:velkapi> $<TARGET_LINKER_FILE:velklibc> gcc)
-add_dependencies(velkshim velkapi velklibc)
-# Linked by the C++ driver, whose -nostdlib leaves out every library; the C
-# driver would have CMake add the C++ runtime libraries to the line.
-set_target_properties(velkshim PROPERTIES LINKER_LANGUAGE CXX)
-# The image version in the optional header: major.minor of the release.
-set_target_properties(velkshim PROPERTIES VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+velk_pe_module(velkshim ${VELK_PE_BIN_DIR})
 # The export names in ordinal order, for the checks of the export directory.
 set_target_properties(velkshim PROPERTIES VELK_EXPORT_ORDER "${VELK_SORTED_EXPORTS}")
-
-# The shipped image: no unwind tables (the module throws nothing and nothing
-# unwinds through it), no compiler version strings, no timestamp, no symbol
-# table. The debug information goes to VELKSHIM.DLL.debug beside it, which the
-# image names in .gnu_debuglink (with the file's CRC) for gdb to find.
-# objcopy -p keeps the linker's zero timestamp in the rewritten header.
-# Optimised for size, without frame pointers (a register more, a few bytes
-# less in every function), and switches as compare chains: jump tables would sit in
-# .rdata with a relocation per entry. -O2 would take the image past 16 KiB
-# (about 20 KiB) for some 8 to 25 percent of speed in formatting and line reads.
-target_compile_options(velkshim PRIVATE -Os -fno-jump-tables -fomit-frame-pointer -g -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-ident)
-target_link_options(velkshim PRIVATE -Wl,--no-insert-timestamp)
-set(VELK_PE_DEBUG_FILE ${VELK_PE_BIN_DIR}/VELKSHIM.DLL.debug)
-add_custom_command(TARGET velkshim POST_BUILD
-  COMMAND ${CMAKE_OBJCOPY} -p --only-keep-debug $<TARGET_FILE:velkshim> ${VELK_PE_DEBUG_FILE}
-  COMMAND ${CMAKE_OBJCOPY} -p --strip-all --add-gnu-debuglink=${VELK_PE_DEBUG_FILE} $<TARGET_FILE:velkshim>
-  WORKING_DIRECTORY ${VELK_PE_BIN_DIR}
-  BYPRODUCTS ${VELK_PE_DEBUG_FILE}
-  VERBATIM)

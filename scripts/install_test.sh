@@ -7,6 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd -P)
+. ./scripts/wine_prefix.sh
 
 # man shows the installed manual pages; git makes the fresh clone.
 ./scripts/ensure_packages.sh man-db git pkgconf
@@ -24,10 +25,7 @@ work=$(cd "$work" && pwd -P)
 # writing there for a few seconds after the last program ends.
 export XDG_CACHE_HOME="$work/cache"
 cleanup() {
-  if [ -d "$XDG_CACHE_HOME/velkshim/wineprefix" ]; then
-    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -k 2>/dev/null || true
-    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -w 2>/dev/null || true
-  fi
+  stop_wine "$XDG_CACHE_HOME/velkshim/wineprefix"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -161,8 +159,19 @@ sh tests/kit/run_route_tests.sh "$prefix"
 step "one system on both builds, a missing function refused through every route"
 sh tests/kit/same/run_same_tests.sh "$prefix"
 
-step "kit"
-WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" sh tests/kit/run_kit_tests.sh "$prefix"
+step "kit, its sections side by side"
+pids=
+for section in $(sh tests/kit/run_kit_tests.sh --sections); do
+  WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" sh tests/kit/run_kit_tests.sh "$prefix" "$section" \
+    >"$work/kit-$section.log" 2>&1 &
+  pids="$pids $!:$section"
+done
+kit_failed=
+for job in $pids; do
+  wait "${job%%:*}" || kit_failed="$kit_failed ${job#*:}"
+  cat "$work/kit-${job#*:}.log"
+done
+[ -z "$kit_failed" ] || fail "the kit's checks failed in:$kit_failed"
 
 step "velkshim-check against the installed module"
 check_dir=$prefix/lib/velkshim/i686/check
@@ -171,12 +180,13 @@ for file in velkshim-check.exe fixtures/lines-crlf.txt; do
 done
 [ -e "$prefix/share/man/man1/velkshim-check.1" ] || fail "the manual page of velkshim-check is not installed"
 # No DLL beside it: the run loads the installed module through the path,
-# which the kit's runner sets where the kit has one.
+# which the kit's runner sets where the kit has one. The Wine prefix is the
+# one the runner made above.
 if [ -x "$prefix/bin/velkshim-run" ]; then
-  (cd "$check_dir" && VELKSHIM_WINEPREFIX="$root/build/pe/wineprefix" "$prefix/bin/velkshim-run" velkshim-check.exe \
+  (cd "$check_dir" && "$prefix/bin/velkshim-run" velkshim-check.exe \
     >"$work/check.txt") || fail "velkshim-run velkshim-check.exe ended with status $?"
 else
-  (cd "$check_dir" && WINEPREFIX="$root/build/pe/wineprefix" WINEDEBUG=-all WINEPATH='../bin;../stand-ins' \
+  (cd "$check_dir" && WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" WINEDEBUG=-all WINEPATH='../bin;../stand-ins' \
     wine velkshim-check.exe >"$work/check.txt") || fail "velkshim-check.exe ended with status $?"
 fi
 grep -q '^# velkshim-check: [0-9]* passed, 0 failed, 0 skipped' "$work/check.txt" ||

@@ -20,7 +20,13 @@ build() {
     -DCMAKE_BUILD_TYPE=Release -DVELK_BUILD_TESTS=OFF >/dev/null
   cmake --build "$1/pe" -j "$jobs" --target velkshim >/dev/null
 }
-build "$first"
+# The presets' own builds serve as the first when the test command has made
+# them (build/host and build/pe, the same build types); else one is made.
+if [ "${VELK_REPRODUCIBLE_FIRST:-}" = presets ] && [ -f build/host/CMakeCache.txt ] && [ -f build/pe/CMakeCache.txt ]; then
+  first=$source_dir/build
+else
+  build "$first"
+fi
 build "$second"
 
 failed=0

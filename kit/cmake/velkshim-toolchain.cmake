@@ -38,10 +38,17 @@ _velkshim_ask(_velkshim_cc --print-cc)
 find_program(VELKSHIM_C_COMPILER NAMES ${_velkshim_cc} NO_CACHE REQUIRED)
 set(CMAKE_C_COMPILER "${VELKSHIM_C_COMPILER}")
 _velkshim_ask(_velkshim_cflags --cflags)
-_velkshim_ask(_velkshim_libs --libs)
+_velkshim_ask(_velkshim_start --start-flags)
+_velkshim_ask(_velkshim_libs --library-flags)
+_velkshim_ask(_velkshim_shared --shared-flags)
 set(CMAKE_C_FLAGS_INIT "${_velkshim_cflags}")
-# Cached before the platform files offer their own libraries.
-set(CMAKE_C_STANDARD_LIBRARIES "${_velkshim_libs}" CACHE STRING "What follows every program's objects" FORCE)
+# A program starts with the kit's start object; a DLL (add_library(SHARED),
+# or MODULE) has no start of its own. Both link what --library-flags names,
+# cached before the platform files offer their own libraries.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${_velkshim_start}")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "${_velkshim_shared}")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "${_velkshim_shared}")
+set(CMAKE_C_STANDARD_LIBRARIES "${_velkshim_libs}" CACHE STRING "What follows the objects of every program and DLL" FORCE)
 
 if(NOT DEFINED velkshim_DIR AND EXISTS "${CMAKE_CURRENT_LIST_DIR}/velkshimConfig.cmake")
   set(velkshim_DIR "${CMAKE_CURRENT_LIST_DIR}" CACHE PATH "The velkshim package beside the toolchain file")

@@ -25,6 +25,17 @@ __attribute__((force_align_arg_pointer, used)) void velkshim_start(void) {
 }
 #else
 int __real_main(int argc, char** argv);
+void __real_exit(int status);
+void __real__velk_exit(int status);
+
+/* A status goes to the host as its low byte, so 256 would read as success.
+ * As under Wine, a status that is not 0 but whose low byte is ends as 1:
+ * both builds of a program then end with the same status. The linker's
+ * --wrap routes the program's and the support library's calls here. */
+static int velkshim_host_status(int status) { return status != 0 && (status & 0xff) == 0 ? 1 : status; }
+
+void __wrap_exit(int status) { __real_exit(velkshim_host_status(status)); }
+void __wrap__velk_exit(int status) { __real__velk_exit(velkshim_host_status(status)); }
 
 int __wrap_main(int argc, char** argv) {
   int status;

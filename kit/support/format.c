@@ -225,16 +225,43 @@ static size_t text_length(const char* text, int precision) {
   return length;
 }
 
-static size_t wide_length(const wchar_t* text) {
-  size_t length = 0;
-  while (text[length]) length++;
-  return length;
+/* %lc and %ls in the C locale: a wide character below 0x80 is that byte,
+ * any other has no multibyte form (EILSEQ, and the call fails). The
+ * characters are the system's wchar_t, whatever width the host's own
+ * formatter would expect, so they are written here. */
+static int put_wide(struct _velk_sink* sink, const struct spec* spec, const wchar_t* text, int precision) {
+  size_t length = 0, width = (size_t)spec->width, i;
+  for (; (precision < 0 || length < (size_t)precision) && text[length]; length++)
+    if ((unsigned long)text[length] >= 0x80) {
+      errno = EILSEQ;
+      return -1;
+    }
+  if (!spec->left && width > length) pad(sink, width - length);
+  for (i = 0; i < length; i++) {
+    char c = (char)text[i];
+    put(sink, &c, 1);
+  }
+  if (spec->left && width > length) pad(sink, width - length);
+  return 0;
+}
+
+static int put_wide_character(struct _velk_sink* sink, const struct spec* spec, wchar_t c) {
+  wchar_t text[2] = {c, 0};
+  if (c == 0) {
+    /* The null wide character is one zero byte. */
+    size_t width = (size_t)spec->width;
+    if (!spec->left && width > 1) pad(sink, width - 1);
+    put(sink, "", 1);
+    if (spec->left && width > 1) pad(sink, width - 1);
+    return 0;
+  }
+  return put_wide(sink, spec, text, -1);
 }
 
 /* How long the system's text of one conversion can be, its zero aside:
  * the digits of the largest value, a sign, a prefix, an exponent, the
  * precision, and the width when that is more. */
-static size_t bound_of(const struct spec* spec, size_t items) {
+static size_t bound_of(const struct spec* spec) {
   size_t precision = spec->precision < 0 ? 6 : (size_t)spec->precision, core;
   switch (spec->conversion) {
     case 'f': case 'F':
@@ -243,9 +270,6 @@ static size_t bound_of(const struct spec* spec, size_t items) {
     case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
       core = precision + 48;
       break;
-    case 'c': case 's':
-      core = items * 16; /* wide characters: a few bytes each at most */
-      break;
     default: /* integers and pointers */
       core = precision + 48;
       break;
@@ -253,20 +277,18 @@ static size_t bound_of(const struct spec* spec, size_t items) {
   return (size_t)spec->width > core ? (size_t)spec->width : core;
 }
 
-/* A conversion formatted by the system (%p, the floating ones, %lc, %ls) into `room` (of `size` bytes, or a
- * block from the heap when the conversion may need more): its length, or
- * -1. */
+/* A conversion formatted by the system (%p, the floating ones) into `room`
+ * (of `size` bytes, or a block from the heap when the conversion may need
+ * more): its length, or -1. */
 static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_va_list* args, char* room, size_t size) {
   static const char* const lengths[] = {"", "L"};
   char format[48];
   char* out = room;
-  size_t items = 1, need;
+  size_t need;
   int length;
-  const void* wide = NULL;
   long double long_value = 0;
   double double_value = 0;
   void* pointer = NULL;
-  int character = 0;
   switch (spec->conversion) {
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
       if (spec->length == 'L')
@@ -275,22 +297,12 @@ static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_v
         double_value = __builtin_va_arg(*args, double);
       make_format(format, spec, lengths[spec->length == 'L'], spec->conversion);
       break;
-    case 'p':
+    default:
       pointer = __builtin_va_arg(*args, void*);
       make_format(format, spec, lengths[0], 'p');
       break;
-    case 'c': /* %lc */
-      character = (int)__builtin_va_arg(*args, unsigned);
-      make_format(format, spec, "l", 'c');
-      break;
-    default: /* %ls */
-      wide = __builtin_va_arg(*args, const wchar_t*);
-      if (wide == NULL) wide = L"(null)";
-      items = wide_length(wide);
-      make_format(format, spec, "l", 's');
-      break;
   }
-  need = bound_of(spec, items) + 1;
+  need = bound_of(spec) + 1;
   if (need > size) {
     out = malloc(need);
     if (out == NULL) {
@@ -300,8 +312,6 @@ static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_v
   }
   switch (spec->conversion) {
     case 'p': length = system_format(out, format, pointer); break;
-    case 'c': length = system_format(out, format, character); break;
-    case 's': length = system_format(out, format, wide); break;
     default:
       length = spec->length == 'L' ? system_format(out, format, long_value) : system_format(out, format, double_value);
       break;
@@ -337,7 +347,8 @@ int _velk_io_format(struct _velk_sink* sink, const char* format, __gnuc_va_list*
         break;
       case 'c':
         if (spec.length == 'l') {
-          if (format_one(sink, &spec, args, room, sizeof room) < 0) return -1;
+          /* wint_t comes promoted to int or is unsigned int. */
+          if (put_wide_character(sink, &spec, (wchar_t)__builtin_va_arg(*args, unsigned)) < 0) return -1;
         } else {
           char c = (char)__builtin_va_arg(*args, int);
           put_padded(sink, &spec, &c, 1);
@@ -345,7 +356,8 @@ int _velk_io_format(struct _velk_sink* sink, const char* format, __gnuc_va_list*
         break;
       case 's':
         if (spec.length == 'l') {
-          if (format_one(sink, &spec, args, room, sizeof room) < 0) return -1;
+          const wchar_t* text = __builtin_va_arg(*args, const wchar_t*);
+          if (put_wide(sink, &spec, text == NULL ? L"(null)" : text, spec.precision) < 0) return -1;
         } else {
           const char* text = __builtin_va_arg(*args, const char*);
           if (text == NULL) text = "(null)";

@@ -10,6 +10,7 @@
 
 #include "child.h"
 #include "module.h"
+#include "row_name.h"
 
 namespace {
 
@@ -168,6 +169,6 @@ TEST_P(LongjmpStop, WritesAssertLineAndEndsWithOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, LongjmpStop, testing::Values("longjmp_without_hook", "longjmp_with_hook"),
-                         [](const testing::TestParamInfo<const char*>& test) { return std::string(test.param); });
+                         velk_test::RowName{});
 
 }  // namespace

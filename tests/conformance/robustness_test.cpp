@@ -15,6 +15,7 @@
 
 #include "child.h"
 #include "module_stream.h"
+#include "row_name.h"
 
 namespace {
 
@@ -219,8 +220,7 @@ std::vector<const char*> huge_field_scenarios() {
   return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, HugeFormatField, testing::ValuesIn(huge_field_scenarios()),
-                         [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+INSTANTIATE_TEST_SUITE_P(Fields, HugeFormatField, testing::ValuesIn(huge_field_scenarios()), velk_test::RowName{});
 
 // A negative precision through * counts as none, however negative.
 TEST(StarPrecision, IntMinMeansNoPrecision) {

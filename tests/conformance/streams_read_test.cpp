@@ -1,7 +1,6 @@
 // Line and block reads and seeking.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <climits>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "check_fixtures.h"
 #include "module_stream.h"
 #include "streams_cases.h"
+#include "row_name.h"
 
 // Rows print by what they do in failure messages.
 void PrintTo(const velk_seek_case& c, std::ostream* out) {
@@ -18,6 +18,7 @@ void PrintTo(const velk_seek_case& c, std::ostream* out) {
 namespace {
 
 using velk_test::ModuleStream;
+using velk_test::FixtureFile;
 using velk_test::fixture_bytes;
 
 struct LinesCase {
@@ -58,8 +59,6 @@ std::vector<LinesCase> lines_cases() {
     LinesCase c{row.name, fixture_bytes(row.fixture), row.n, {}};
     for (int k = 0; k < row.count; ++k)
       c.lines.emplace_back(row.lines[k].bytes, static_cast<size_t>(row.lines[k].length));
-    for (char& letter : c.name)
-      if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
     cases.push_back(c);
   }
   cases.push_back({"BreaksFarIntoLongLines", "0123456789\rabcdefghijklmn\r\nopqrstuvwxyz0123\n\n", 64,
@@ -69,8 +68,7 @@ std::vector<LinesCase> lines_cases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Lines, testing::ValuesIn(lines_cases()),
-                         [](const testing::TestParamInfo<LinesCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, Lines, testing::ValuesIn(lines_cases()), velk_test::RowName{});
 
 TEST(Lines, SizeOneStoresAnEmptyTextAndSizeZeroOrLessTouchesNothing) {
   const Velkshim& api = velkshim();
@@ -106,27 +104,33 @@ std::vector<std::string> lines_by_bytes(const std::string& data, int n) {
 // The line search reads aligned 16-byte blocks: a lead line shifts the second
 // line through every alignment, with a carriage return and the line feed on
 // either side of block ends and the buffer ending before, inside and after.
-TEST(LinesAcrossBlocks, MatchTheByteByByteReadingAtEveryAlignment) {
+// One test a lead, so that the suite's parts share them out.
+class LinesAcrossBlocks : public testing::TestWithParam<int> {};
+
+TEST_P(LinesAcrossBlocks, MatchTheByteByByteReadingAtEveryAlignment) {
   const Velkshim& api = velkshim();
-  for (int lead = 0; lead < 17; ++lead) {
-    for (int carriage : {-1, 0, 14, 15, 16, 17, 31, 32}) {
-      for (int feed : {15, 16, 30, 31, 32, 33, 47, 48}) {
-        std::string data = std::string(static_cast<size_t>(lead), 'a') + '\n' + std::string(50, 'b');
-        if (carriage >= 0) data[static_cast<size_t>(lead + 1 + carriage)] = '\r';
-        data[static_cast<size_t>(lead + 1 + feed)] = '\n';
-        for (int n : {9, 17, 32, 33, 64}) {
-          SCOPED_TRACE(testing::Message() << "lead " << lead << " cr " << carriage << " lf " << feed << " n " << n);
-          ModuleStream stream(data);
-          ASSERT_NE(stream.get(), nullptr);
-          std::vector<std::string> lines;
-          std::vector<char> buffer(static_cast<size_t>(n));
-          while (api.feof(stream.get()) == 0) lines.emplace_back(api.fgets(buffer.data(), n, stream.get()));
-          ASSERT_EQ(lines, lines_by_bytes(data, n));
-        }
+  const int lead = GetParam();
+  for (int carriage : {-1, 0, 14, 15, 16, 17, 31, 32}) {
+    for (int feed : {15, 16, 30, 31, 32, 33, 47, 48}) {
+      std::string data = std::string(static_cast<size_t>(lead), 'a') + '\n' + std::string(50, 'b');
+      if (carriage >= 0) data[static_cast<size_t>(lead + 1 + carriage)] = '\r';
+      data[static_cast<size_t>(lead + 1 + feed)] = '\n';
+      // One file for the five buffer sizes, a fresh stream over it for each.
+      const FixtureFile file(data);
+      for (int n : {9, 17, 32, 33, 64}) {
+        SCOPED_TRACE(testing::Message() << "lead " << lead << " cr " << carriage << " lf " << feed << " n " << n);
+        VelkFile* stream = api.fopen(file.path(), "r");
+        ASSERT_NE(stream, nullptr);
+        std::vector<std::string> lines;
+        std::vector<char> buffer(static_cast<size_t>(n));
+        while (api.feof(stream) == 0) lines.emplace_back(api.fgets(buffer.data(), n, stream));
+        api.fclose(stream);
+        ASSERT_EQ(lines, lines_by_bytes(data, n));
       }
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(Leads, LinesAcrossBlocks, testing::Range(0, 17));
 
 // A partial item at the end is never copied and the position stays before it.
 TEST(BlockReads, CopiesWholeItemsOnly) {

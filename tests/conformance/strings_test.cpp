@@ -11,6 +11,7 @@
 
 #include "module.h"
 #include "strings_cases.h"
+#include "row_name.h"
 
 // Rows print by their names in failure messages.
 void PrintTo(const velk_strchr_case& k, std::ostream* out) { *out << k.name; }
@@ -30,10 +31,7 @@ TEST_P(Strchr, FindsFirstOccurrence) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Strchr, testing::ValuesIn(velk_strchr_cases),
-                         [](const testing::TestParamInfo<velk_strchr_case>& test) {
-                           return std::string(test.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Strchr, testing::ValuesIn(velk_strchr_cases), velk_test::RowName{});
 
 // The search reads aligned 16-byte blocks: every start alignment, every place
 // of the terminator within nine blocks (past a whole turn of the unrolled
@@ -75,10 +73,7 @@ TEST_P(Strncat, AppendsAtMostNAndTerminates) {
   for (std::size_t i = end; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], '#') << "byte " << i << " written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Strncat, testing::ValuesIn(velk_strncat_cases),
-                         [](const testing::TestParamInfo<velk_strncat_case>& test) {
-                           return std::string(test.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Strncat, testing::ValuesIn(velk_strncat_cases), velk_test::RowName{});
 
 // A source with no terminator within n is read no further than n bytes: the
 // block ends right there (the sanitizer build sees any read past it).

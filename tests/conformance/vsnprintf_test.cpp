@@ -25,6 +25,7 @@
 
 #include "child.h"
 #include "module.h"
+#include "row_name.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -376,7 +377,8 @@ TEST_P(ScratchFailure, StopsWithItsOwnLine) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, ScratchFailure, testing::Values("vsnprintf_scratch_fails", "vfprintf_scratch_fails"),
                          [](const testing::TestParamInfo<const char*>& param) {
-                           return std::string(param.param).substr(0, std::string(param.param).find('_'));
+                           const std::string_view scenario = param.param;
+                           return velk_test::row_name(scenario.substr(0, scenario.find('_')), param.index);
                          });
 
 }  // namespace

@@ -267,11 +267,31 @@ std::set<std::string> words(const std::filesystem::path& file, const std::regex&
   return names;
 }
 
+// The reference's tables of the module's functions (before "Where the two
+// builds differ") give one row to each export: | `PROTOTYPE` | ...
+TEST(InterfaceList, ReferenceGivesEachExportARow) {
+  const std::string text = read(kSource / "docs/reference.md");
+  const std::string tables = text.substr(0, text.find("\n## Where the two builds differ"));
+  const std::regex row(R"(\n\| `[^`(]*\b([A-Za-z_]\w*)\()");
+  std::set<std::string> documented;
+  for (std::sregex_iterator m(tables.begin(), tables.end(), row), last; m != last; ++m) documented.insert((*m)[1].str());
+  EXPECT_EQ(documented, names_of({"VELKSHIM"})) << "docs/reference.md: a row for each export of src/interface.list";
+}
+
+// The conformance suite, which runs on both builds, calls each export
+// through its import table: api.NAME(...).
+TEST(InterfaceList, SuiteCallsEachExport) {
+  std::string suite;
+  for (const auto& file : std::filesystem::directory_iterator(kSource / "tests/conformance"))
+    if (file.path().extension() == ".cpp") suite += read(file.path());
+  for (const std::string& name : names_of({"VELKSHIM"}))
+    EXPECT_TRUE(std::regex_search(suite, std::regex("\\." + name + "\\(")))
+        << name << ": no test of tests/conformance/ calls it (as api." << name << "(...))";
+}
+
 TEST(InterfaceList, NameListsAgree) {
-  const std::regex line(R"((?:^|\n)\s*([A-Za-z_]\w*)\s*(?=\n|$))");
   const std::regex def_export(R"(\n  ([A-Za-z_]\w*))");
   const std::regex import_entry(R"(\bX\(([A-Za-z_]\w*),)");
-  EXPECT_EQ(words(kSource / "src/exports.list", line), names_of({"VELKSHIM"}));
   EXPECT_EQ(words(kSource / "tests/support/velkshim_api.h", import_entry), names_of({"VELKSHIM"}));
   EXPECT_EQ(words(kSource / "platform/win32/velkapi.def", def_export), names_of({"VELKAPI"}));
   EXPECT_EQ(words(kSource / "platform/win32/velklibc.def", def_export), names_of({"VELKLIBC"}));

@@ -17,6 +17,7 @@
 #include "child.h"
 #include "fixture_file.h"
 #include "module.h"
+#include "row_name.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_P(EndlessDevice, GivesNullWhenItsImageCannotGrowAndKeepsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EndlessDevice, testing::Values("open_dev_zero", "open_dev_urandom"),
-                         [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+                         velk_test::RowName{});
 
 // A width of INT_MAX makes a text of exactly the longest length an int can
 // report: the module makes it in a 2 GiB block. vfprintf writes it (here to

@@ -10,6 +10,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 root=$(pwd -P)
+. ./scripts/wine_prefix.sh
 
 work=$(mktemp -d)
 work=$(cd "$work" && pwd -P)
@@ -19,10 +20,7 @@ if [ -z "${XDG_CACHE_HOME:-}" ]; then
   own_cache=1
 fi
 cleanup() {
-  if [ -n "$own_cache" ] && [ -d "$XDG_CACHE_HOME/velkshim/wineprefix" ]; then
-    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -k 2>/dev/null || true
-    WINEPREFIX="$XDG_CACHE_HOME/velkshim/wineprefix" wineserver -w 2>/dev/null || true
-  fi
+  [ -z "$own_cache" ] || stop_wine "$XDG_CACHE_HOME/velkshim/wineprefix"
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -1,8 +1,8 @@
 /* A program that takes the address of a function the system lacks. */
 #include <stddef.h>
 #include <stdio.h>
-void* realloc(void* block, size_t size);
+int unlink(const char* path);
 int main(void) {
-  void* (*grow)(void*, size_t) = realloc;
-  return grow != NULL;
+  int (*drop)(const char*) = unlink;
+  return drop != NULL;
 }

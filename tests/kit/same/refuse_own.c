@@ -1,7 +1,7 @@
 /* A program that declares for itself a function the system lacks and calls it. */
 #include <stdio.h>
-long ftell(FILE* stream);
+int fileno(FILE* stream);
 int main(void) {
   FILE* f = fopen("x", "r");
-  return f ? (int)ftell(f) : 0;
+  return f ? fileno(f) : 0;
 }

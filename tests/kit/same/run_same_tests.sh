@@ -90,13 +90,13 @@ case " $builds " in
 esac
 
 echo "--- a function the system lacks fails to build, named"
-# refuse_call.c calls isatty, refuse_address.c takes realloc's address,
-# refuse_own.c declares ftell itself.
+# refuse_call.c calls isatty, refuse_address.c takes unlink's address,
+# refuse_own.c declares fileno itself.
 refused() { # route log program
   case "$3" in
     refuse_call) name=isatty ;;
-    refuse_address) name=realloc ;;
-    refuse_own) name=ftell ;;
+    refuse_address) name=unlink ;;
+    refuse_own) name=fileno ;;
   esac
   if grep -qF "$name: the system and the kit offer no $name" "$2"; then
     pass "$1, $3: refused, naming $name"

@@ -263,6 +263,46 @@ static void standard_input(void) {
   END_LINE();
 }
 
+/* vscanf on stdin, vfscanf on a file, else vsscanf on the text. */
+static int scan_v(FILE* file, const char* text, const char* format, ...) {
+  va_list args;
+  int got;
+  va_start(args, format);
+  if (file == stdin)
+    got = vscanf(format, args);
+  else if (file != NULL)
+    got = vfscanf(file, format, args);
+  else
+    got = vsscanf(text, format, args);
+  va_end(args);
+  return got;
+}
+
+/* The scanners that take a va_list, and fgetc before a scan of the rest. */
+static void va_list_scanners(void) {
+  FILE* file = open_or_say("numbers.txt");
+  int a = -1, b = -1;
+  P(scan_v(NULL, " 12 -7", "%d %d", &a, &b));
+  printf("%d %d ", a, b);
+  P(scan_v(stdin, NULL, "%d", &a));
+  if (file != NULL) {
+    P(fgetc(file));
+    P(scan_v(file, NULL, "%d", &a));
+    printf("%d@%ld ", a, ftell(file));
+    fclose(file);
+  }
+  END_LINE();
+}
+
+static int print_v(FILE* stream, const char* format, ...) {
+  va_list args;
+  int length;
+  va_start(args, format);
+  length = vfprintf(stream, format, args);
+  va_end(args);
+  return length;
+}
+
 static int format_v(char* buffer, size_t size, const char* format, ...) {
   va_list args;
   int length;
@@ -428,6 +468,7 @@ int main(void) {
   long_file();
   sizes();
   standard_input();
+  va_list_scanners();
   formatting();
   scanning_texts();
   P(putchar('A'));
@@ -436,6 +477,7 @@ int main(void) {
   P(fputs("D", stdout) >= 0);
   P(puts("E") >= 0);
   P(fwrite("FG", 1, 2, stdout));
+  P(print_v(stdout, "%s%d", "H", 1));
   END_LINE();
   return 0;
 }

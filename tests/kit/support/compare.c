@@ -178,6 +178,7 @@ static void scanning(void) {
     printf("scan [%s] %d %d [%s] %d %x %d %d %d\n", texts[i], got, n, word, got2, x, used, got3, m);
   }
   print_v("vprintf %d %s %5.2f|%-4c|\n", -3, "text", 2.5, 'q');
+  printf("puts %d\n", puts("puts: the text and a line feed") >= 0);
   for (i = 0; i < 6; i++) {
     static const int numbers[] = {0, EDOM, ERANGE, EINVAL, EILSEQ, 999};
     printf("strerror %s\n", strerror(numbers[i]));

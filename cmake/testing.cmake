@@ -1,0 +1,91 @@
+# The helpers every folder of tests uses: velk_test_sources (a test
+# program's files), velk_memcheck_test (memcheck over a program),
+# velk_wine_test (a test under Wine). Included by tests/CMakeLists.txt before
+# any folder of tests, so that each helper is defined once, whatever folder
+# calls it.
+
+# The sources of a test program, named one by one: a named file that is
+# missing, or a file of the folder that matches PATTERN and is not named,
+# fails the configure, so no test is dropped or left unbuilt unseen.
+function(velk_test_sources variable pattern)
+  file(GLOB present RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+  foreach(file IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${file} is missing: restore it or take it out of CMakeLists.txt there")
+    endif()
+  endforeach()
+  list(REMOVE_ITEM present ${ARGN})
+  if(present)
+    list(JOIN present ", " unnamed)
+    message(FATAL_ERROR "${unnamed} in ${CMAKE_CURRENT_SOURCE_DIR} not built: name it in CMakeLists.txt there")
+  endif()
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set(${variable} ${ARGN} PARENT_SCOPE)
+endfunction()
+
+# memcheck over a test program of the host build, its child processes
+# included: no error and no block lost. The tools the checks start (sh, nm,
+# readelf) are not watched. The sanitizers bring heap functions of their own:
+# plain host build only.
+if(VELK_BUILD_TESTS AND NOT WIN32 AND NOT VELK_SANITIZE)
+  find_program(VELK_VALGRIND valgrind)
+  if(NOT VELK_VALGRIND)
+    message(STATUS "valgrind not found: the memcheck tests are left out")
+  endif()
+endif()
+
+# velk_memcheck_test(NAME [SHARDS N] COMMAND...) adds memcheck.NAME, or with
+# SHARDS the GoogleTest program's tests cut into parts that run side by side,
+# memcheck.NAME.1, memcheck.NAME.2, ... (GoogleTest's own sharding). Each part
+# costs memcheck's start once more, so a machine of few cores gets fewer
+# parts: at most N, one for every two cores.
+# nproc counts the cores this process may use (taskset, a container's share).
+execute_process(COMMAND nproc OUTPUT_VARIABLE VELK_CORES OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+if(NOT VELK_CORES MATCHES "^[0-9]+$")
+  cmake_host_system_information(RESULT VELK_CORES QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+function(velk_memcheck_test name)
+  if(WIN32 OR VELK_SANITIZE OR NOT VELK_VALGRIND)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
+  if(arg_SHARDS)
+    math(EXPR fit "${VELK_CORES} / 2")
+    if(fit LESS 1)
+      set(fit 1)
+    endif()
+    if(fit LESS arg_SHARDS)
+      set(arg_SHARDS ${fit})
+    endif()
+  endif()
+  set(command ${VELK_VALGRIND} --tool=memcheck -q --error-exitcode=99 --leak-check=full
+    --errors-for-leak-kinds=definite,indirect,possible --show-leak-kinds=definite,indirect,possible
+    --trace-children=yes --trace-children-skip=/bin/*,/usr/bin/*
+    --suppressions=${PROJECT_SOURCE_DIR}/tests/valgrind.supp ${arg_UNPARSED_ARGUMENTS})
+  if(NOT arg_SHARDS)
+    add_test(NAME memcheck.${name} COMMAND ${command})
+    set_tests_properties(memcheck.${name} PROPERTIES LABELS memcheck)
+    return()
+  endif()
+  foreach(shard RANGE 1 ${arg_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME memcheck.${name}.${shard} COMMAND ${command})
+    set_tests_properties(memcheck.${name}.${shard} PROPERTIES LABELS memcheck
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
+# A test run under Wine (the PE build; tests/pe finds Wine and makes the
+# prefix): in the folder of the images, after the prefix is made. Further
+# test properties may follow the name.
+function(velk_wine_test name)
+  get_target_property(environment velk_wine VELK_ENVIRONMENT)
+  get_target_property(images velkshim RUNTIME_OUTPUT_DIRECTORY)
+  set_tests_properties(${name} PROPERTIES
+    FIXTURES_REQUIRED wine_prefix
+    TIMEOUT 300
+    WORKING_DIRECTORY ${images}
+    ENVIRONMENT "${environment}"
+    ENVIRONMENT_MODIFICATION DISPLAY=unset:
+    ${ARGN})
+endfunction()

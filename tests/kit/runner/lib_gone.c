@@ -1,0 +1,1 @@
+__declspec(dllexport) int lib_gone(int x) { return x + 40; }

@@ -1,0 +1,4 @@
+break square.c:5
+continue
+print result
+continue
