@@ -307,9 +307,12 @@ static void times(void) {
   unsigned i;
   for (i = 0; i < 400; i++) {
     time_t t = i < 4 ? (time_t[]){0, 951782400, 2147483647, 1230768000}[i] : (time_t)(next64() >> 33);
-    struct tm fields = *gmtime(&t), again;
+    struct tm fields = *gmtime(&t), again, local = *localtime(&t);
     size_t length = strftime(text, sizeof text, format, &fields);
     again = fields;
+    if (local.tm_year != fields.tm_year || local.tm_yday != fields.tm_yday || local.tm_hour != fields.tm_hour ||
+        local.tm_min != fields.tm_min || local.tm_sec != fields.tm_sec || local.tm_isdst != 0)
+      printf("localtime differs from gmtime in UTC\n");
     printf("%lu %d-%d-%d %d:%d:%d %d %d %d|%lu %s|%s", (unsigned long)t, fields.tm_year, fields.tm_mon,
            fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec, fields.tm_wday, fields.tm_yday,
            fields.tm_isdst, (unsigned long)length, text, asctime(&fields));
