@@ -2,9 +2,9 @@
 # make_debs.sh OUT [host] [pe]: Debian packages of the kit in OUT, from builds
 # of the sources made for /usr (both builds unless one is named), split as
 # Debian splits a library and its tools:
-#   libvelkshim0       the host build's shared library             (this arch)
+#   libvelkshim0       the host build's shared library             (i386)
 #   libvelkshim-dev    its link, pkg-config and CMake files,
-#                      the host twins' start object and support    (this arch)
+#                      the host twins' start object and support    (i386)
 #   velkshim-pe        the PE build: VELKSHIM.DLL, import libraries,
 #                      stand-ins, start object, support, the check (all)
 #   velkshim-kit       velkshim-cc, velkshim-run, velkshim.h and the system's headers,
@@ -26,8 +26,6 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-debs.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-arch=$(dpkg --print-architecture)
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 maintainer="VELKSHIM developers <velkshim@example.org>"
 # One date for every file: the last commit's, or SOURCE_DATE_EPOCH.
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)}
@@ -134,9 +132,11 @@ for kind in "$@"; do
       "object and the support library, stand-ins of the system's libraries to" \
       "run programs under Wine, and velkshim-check, the module's self-check."
   else
-    libdir=$(cache_value "$build" CMAKE_INSTALL_LIBDIR)
-    [ "$libdir" = "lib/$multiarch" ] || {
-      echo "make_debs: $build installs the library into $libdir; configure it with -DCMAKE_INSTALL_LIBDIR=lib/$multiarch" >&2
+    # The host build's installed module is the twins' i386 library, in its
+    # multiarch folder whatever the machine; its packages are i386 ones.
+    libdir=lib/i386-linux-gnu
+    [ -d "$work/stage/usr/$libdir" ] || {
+      echo "make_debs: $build installed no $libdir: is the kit on (VELK_INSTALL)?" >&2
       exit 1
     }
     find "$work/stage/usr/$libdir" -name 'libvelkshim.so.*' -type f -exec strip --strip-unneeded \
@@ -148,19 +148,23 @@ for kind in "$@"; do
     echo "activate-noawait ldconfig" >"$work/pkg/libvelkshim0/DEBIAN/triggers"
     glibc=$(objdump -T "$work/pkg/libvelkshim0/usr/$libdir"/libvelkshim.so.* | sed -n 's/.*GLIBC_\([0-9.]*\).*/\1/p' |
       sort -t. -k1,1n -k2,2n | tail -1)
-    build_package libvelkshim0 "$arch" libs "libc6 (>= ${glibc:-2.2})" \
+    build_package libvelkshim0 i386 libs "libc6 (>= ${glibc:-2.2})" \
       "C runtime module of the system, host build" \
       "libvelkshim.so, the host build of the module: the same 32 functions as" \
       "VELKSHIM.DLL, for the host twins of programs of the system."
     take libvelkshim-dev "usr/$libdir/libvelkshim.so" "usr/$libdir/pkgconfig" usr/lib/velkshim/host \
       'usr/lib/cmake/velkshim/velkshim-host-targets*.cmake'
-    # A unit that calls what the system lacks must not build: the flags that
-    # make it an error are the point of the file.
+    # A unit that calls what the system lacks must not build, and a twin
+    # sees no macro of the host's system: the flags that do so are the point
+    # of the file. The compiler's own header folder is the host's, as the
+    # twin's compiler is.
     overrides="$work/pkg/libvelkshim-dev/usr/share/lintian/overrides"
     mkdir -p "$overrides"
-    echo "libvelkshim-dev: pkg-config-bad-directive -Werror=return-type [usr/$libdir/pkgconfig/velkshim.pc]" \
-      >"$overrides/libvelkshim-dev"
-    build_package libvelkshim-dev "$arch" libdevel "libvelkshim0 (= $version), velkshim-kit (= $version), gcc" \
+    {
+      echo "libvelkshim-dev: pkg-config-bad-directive * [usr/$libdir/pkgconfig/velkshim.pc]"
+      echo "libvelkshim-dev: pkg-config-multi-arch-wrong-dir * [usr/$libdir/pkgconfig/velkshim.pc]"
+    } >"$overrides/libvelkshim-dev"
+    build_package libvelkshim-dev i386 libdevel "libvelkshim0 (= $version), velkshim-kit (= $version), gcc-multilib" \
       "C runtime module of the system, host build (development files)" \
       "The header, pkg-config and CMake files of libvelkshim.so, and the start" \
       "object and support library that velkshim-cc --host links into the host" \
