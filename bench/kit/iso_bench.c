@@ -2,12 +2,21 @@
  * built once with the kit and once with the host C library (run_iso_bench.sh
  * does both): strtod over several kinds of text, a buffer grown by realloc
  * (doubling, or a byte at a time), and malloc/free pairs. Prints nanoseconds
- * per operation, the median of seven runs. */
+ * per operation, the median of seven runs.
+ *
+ * Built by the kit with -DSYSTEM_HEAP, the program includes velkshim.h
+ * first and times only the system's own malloc/free pair. */
+#ifdef SYSTEM_HEAP
+#include <velkshim.h>
+#endif
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
+static double seconds(void) { return (double)clock() / CLOCKS_PER_SEC; }
+
+#ifndef SYSTEM_HEAP
 static unsigned long long state = 0x9e3779b97f4a7c15ull;
 
 static unsigned long long next64(void) {
@@ -17,10 +26,8 @@ static unsigned long long next64(void) {
   return state;
 }
 
-static double seconds(void) { return (double)clock() / CLOCKS_PER_SEC; }
-
-static volatile double sink;
 static volatile size_t sink_size;
+static volatile double sink;
 
 enum { TEXTS = 4096 };
 static char texts[TEXTS][32];
@@ -89,6 +96,8 @@ static double time_realloc(void) {
   return elapsed / (double)rounds * 1e9;
 }
 
+#endif
+
 static double time_malloc(void) {
   enum { SLOTS = 64 };
   static void* slots[SLOTS];
@@ -124,6 +133,7 @@ static double median(double (*run)(void)) {
 }
 
 int main(void) {
+#ifndef SYSTEM_HEAP
   static const char* const kinds[] = {"17 digits", "short decimals", "15 digits", "wide exponents"};
   int kind;
   for (kind = 0; kind < 4; kind++) {
@@ -138,6 +148,7 @@ int main(void) {
   grow_step = 1;
   printf("realloc by 1 byte to 64 KiB: %.0f ns\n", median(time_realloc));
   grow_step = 0;
+#endif
   printf("malloc/free pair: %.1f ns\n", median(time_malloc));
   return 0;
 }

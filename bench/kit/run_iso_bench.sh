@@ -8,7 +8,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 cc="$(cd "$1" && pwd)/bin/velkshim-cc"
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkshim-iso-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-gcc -O2 "$here/iso_bench.c" -o "$work/host_c"
+# The twin is a 32-bit program with SSE2 arithmetic: the host C library's
+# build is the same.
+gcc -m32 -msse2 -mfpmath=sse -O2 "$here/iso_bench.c" -o "$work/host_c"
 "$cc" --host -O2 "$here/iso_bench.c" -o "$work/kit"
 "$work/host_c" >"$work/host_c.txt"
 "$work/kit" >"$work/kit.txt"
