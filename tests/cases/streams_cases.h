@@ -80,4 +80,45 @@ static const struct velk_scan_stop_case velk_scan_stop_cases[] = {
     {"a zero byte ends the text the scan sees", "scan-zero.txt", "%63s", 1, 0},
 };
 
+/* One fscanf call over a fixture with two int targets, each set to
+ * VELK_SCAN_UNTOUCHED first: the result (a negative row: any negative
+ * result), the targets after the call and the next byte fgetc gives. The
+ * longer fixtures reach past the first stretch of data the module copies. */
+#define VELK_SCAN_UNTOUCHED (-77)
+
+struct velk_scan_case {
+  const char* name;
+  const char* fixture;
+  const char* format;
+  int result;
+  int values[2];
+  int next;
+};
+
+static const struct velk_scan_case velk_scan_cases[] = {
+    {"%n alone counts nothing", "scan.txt", "%n", 0, {0, VELK_SCAN_UNTOUCHED}, '1'},
+    {"%n counts the characters before it", "scan.txt", "%d%n", 1, {12, 2}, ' '},
+    {"%n counts a suppressed item too", "scan.txt", "%*d%d%n", 1, {34, 5}, -1},
+    {"an input failure after a suppressed item is negative", "scan-five.txt", "%*d%d", -1,
+     {VELK_SCAN_UNTOUCHED, VELK_SCAN_UNTOUCHED}, -1},
+    {"a width bounds a number after a window of blanks", "scan-blanks.txt", "%5d", 1, {12345, VELK_SCAN_UNTOUCHED},
+     '6'},
+    {"a width bounds a number after blanks, then the next number", "scan-blanks.txt", "%5d%d", 2, {12345, 6}, '\n'},
+    {"a word longer than the first window is taken whole", "scan-long-word.txt", "%*s%n", 0,
+     {100, VELK_SCAN_UNTOUCHED}, ' '},
+};
+
+/* fscanf "%d%<size>n" over "12 34" (scan.txt): the count 2 fills exactly
+ * the bytes of its type and no byte after them. */
+struct velk_scan_count_case {
+  const char* format;
+  const char* size;
+  int bytes;
+};
+
+static const struct velk_scan_count_case velk_scan_count_cases[] = {
+    {"%d%hhn", "hh", (int)sizeof(char)}, {"%d%hn", "h", (int)sizeof(short)},       {"%d%n", "", (int)sizeof(int)},
+    {"%d%ln", "l", (int)sizeof(long)},   {"%d%lln", "ll", (int)sizeof(long long)},
+};
+
 #endif

@@ -13,6 +13,8 @@
 
 // Rows print by what they show in failure messages.
 void PrintTo(const velk_scan_stop_case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const velk_scan_case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const velk_scan_count_case& c, std::ostream* out) { *out << c.format; }
 
 namespace {
 
@@ -228,6 +230,42 @@ TEST_P(ScanUnlikeTheHost, StandsBeforeARejectedItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ScanUnlikeTheHost, testing::ValuesIn(velk_scan_stop_cases));
+
+class ScanRows : public testing::TestWithParam<velk_scan_case> {};
+
+TEST_P(ScanRows, ResultTargetsAndNextByte) {
+  const velk_scan_case& c = GetParam();
+  ModuleStream stream(velk_test::fixture_bytes(c.fixture));
+  ASSERT_NE(stream.get(), nullptr);
+  int values[2] = {VELK_SCAN_UNTOUCHED, VELK_SCAN_UNTOUCHED};
+  const int result = velkshim().fscanf(stream.get(), c.format, &values[0], &values[1]);
+  if (c.result < 0) EXPECT_LT(result, 0);
+  else EXPECT_EQ(result, c.result);
+  EXPECT_EQ(values[0], c.values[0]);
+  EXPECT_EQ(values[1], c.values[1]);
+  EXPECT_EQ(velkshim().fgetc(stream.get()), c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ScanRows, testing::ValuesIn(velk_scan_cases));
+
+class ScanCountSizes : public testing::TestWithParam<velk_scan_count_case> {};
+
+TEST_P(ScanCountSizes, FillTheTypeAndNoMore) {
+  const velk_scan_count_case& c = GetParam();
+  ModuleStream stream(velk_test::fixture_bytes("scan.txt"));
+  ASSERT_NE(stream.get(), nullptr);
+  int value = 0;
+  alignas(8) unsigned char count[16];
+  std::memset(count, 0x5a, sizeof count);
+  EXPECT_EQ(velkshim().fscanf(stream.get(), c.format, &value, count), 1);
+  unsigned char expected[sizeof count];
+  std::memset(expected, 0x5a, sizeof expected);
+  std::memset(expected, 0, static_cast<std::size_t>(c.bytes));
+  expected[0] = 2;
+  EXPECT_EQ(0, std::memcmp(count, expected, sizeof count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScanCountSizes, testing::ValuesIn(velk_scan_count_cases));
 
 // "inf" completes a number where the data seems to end; "infinx" is no
 // number at all: nothing may be stored, whatever part of it was seen first.
