@@ -267,6 +267,62 @@ TEST_P(ScanCountSizes, FillTheTypeAndNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScanCountSizes, testing::ValuesIn(velk_scan_count_cases));
 
+// An item that the end of the stretch of data the module has looked at so
+// far may cut: after every number of blanks from well before the first
+// such end to past the second, the module must give what the host's sscanf
+// gives over the whole rest: the result, the stored bytes and, where the
+// format matched to its end, the position its %n names.
+struct CutItem {
+  const char* format;
+  int targets;
+  const char* item;
+};
+
+void PrintTo(const CutItem& c, std::ostream* out) { *out << '"' << c.format << "\" over \"" << c.item << '"'; }
+
+class ScanCutItems : public testing::TestWithParam<CutItem> {};
+
+TEST_P(ScanCutItems, AsTheWholeRestGives) {
+  const CutItem& c = GetParam();
+  const std::string counted = std::string(c.format) + "%n";
+  for (int lead = 40; lead <= 280; lead = lead == 72 ? 236 : lead + 1) {
+    const std::string input = std::string(static_cast<std::size_t>(lead), ' ') + c.item + " 7\n";
+    alignas(16) unsigned char ours[2][64], theirs[2][64];
+    std::memset(ours, 0x5a, sizeof ours);
+    std::memset(theirs, 0x5a, sizeof theirs);
+    int consumed = -1;
+    const int expected = c.targets == 1 ? std::sscanf(input.c_str(), counted.c_str(), theirs[0], &consumed)
+                                        : std::sscanf(input.c_str(), counted.c_str(), theirs[0], theirs[1], &consumed);
+    ModuleStream stream(input);
+    ASSERT_NE(stream.get(), nullptr);
+    const int got = velkshim().fscanf(stream.get(), c.format, ours[0], ours[1]);
+    const int next = velkshim().fgetc(stream.get());
+    EXPECT_EQ(got, expected) << "after " << lead << " blanks";
+    EXPECT_EQ(0, std::memcmp(ours, theirs, sizeof ours)) << "after " << lead << " blanks";
+    if (consumed >= 0) {
+      EXPECT_EQ(next, static_cast<unsigned char>(input[static_cast<std::size_t>(consumed)])) << "after " << lead << " blanks";
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ScanCutItems,
+    testing::Values(CutItem{"%d", 1, "-1234567"}, CutItem{"%d", 1, "+7x"}, CutItem{"%5d", 1, "1234567"},
+                    CutItem{"%d%d", 2, "12 -345"}, CutItem{"%i", 1, "0x1fz"}, CutItem{"%i", 1, "-0777 8"},
+                    CutItem{"%i", 1, "01289"}, CutItem{"%x", 1, "0x1fg"}, CutItem{"%x", 1, "0Xz"},
+                    CutItem{"%x", 1, "abcdef01"}, CutItem{"%o", 1, "012789"}, CutItem{"%u", 1, "4294967295"},
+                    CutItem{"%p", 1, "(nil)"}, CutItem{"%p", 1, "(nix)"}, CutItem{"%p", 1, "0x12ab"},
+                    CutItem{"%lf", 1, "-1.5e+10"}, CutItem{"%lf", 1, "1.5e"}, CutItem{"%lf", 1, "1e+"},
+                    CutItem{"%lf", 1, "-.5"}, CutItem{"%lf", 1, "12."}, CutItem{"%lf", 1, "-0x1.8p3"},
+                    CutItem{"%lf", 1, "0x1.8pq"}, CutItem{"%lf", 1, "infinity"}, CutItem{"%lf", 1, "infinit"},
+                    CutItem{"%lf", 1, "-inf"}, CutItem{"%lf", 1, "nan"}, CutItem{"%lf", 1, "nan(abc_1)"},
+                    CutItem{"%lf", 1, "nan(ab"}, CutItem{"%lf", 1, "nanx"}, CutItem{"%3lf", 1, "1.25"},
+                    CutItem{"%f%lf", 2, "1.5 2.5"}, CutItem{"%63s", 1, "abcdefgh"}, CutItem{"%5s", 1, "abcdefgh"},
+                    CutItem{" %5c", 1, "abcdefgh"}, CutItem{" %c%c", 2, "ab"}, CutItem{" %63[a-z]", 1, "abcdef1"},
+                    CutItem{" %3[a-z]", 1, "abcdef"}, CutItem{" %%%d", 1, "%12"}, CutItem{" x%d", 1, "x12"},
+                    CutItem{"%*d%n", 1, "123456"}, CutItem{"%d%hhn", 2, "99"}));
+
 // "inf" completes a number where the data seems to end; "infinx" is no
 // number at all: nothing may be stored, whatever part of it was seen first.
 TEST(Scan, StoresNothingFromAnItemThatFailsLater) {
