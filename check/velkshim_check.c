@@ -309,6 +309,20 @@ static void check_block_reads(void) {
   end();
 }
 
+static void check_one_item_read(void) {
+  FILE* stream;
+  char buffer[4] = {'#', '#', '#', '#'};
+  size_t got;
+  begin("fread of one whole item gives 1");
+  if ((stream = open_fixture("digits10.txt")) == NULL) return;
+  got = fread(buffer, 3, 1, stream);
+  expect(got == 1 && same_bytes(buffer, "012#", 4), "3 x 1 expected 1 \"012\" got %u %s", (unsigned)got,
+         quoted(buffer, 4));
+  expect(fgetc(stream) == '3', "the next byte is not '3'");
+  fclose(stream);
+  end();
+}
+
 static void check_seeks(void) {
   int i;
   for (i = 0; i < COUNT(velk_seek_cases); ++i) {
@@ -495,6 +509,12 @@ static void check_formatting(void) {
   length = call_vsnprintf(buffer, 6, "%s", "abcde");
   expect(length == 5 && same_bytes(buffer, "abcde", 6) && buffer[6] == '#', "expected 5 \"abcde\" got %d %s", length,
          quoted(buffer, 7));
+  end();
+
+  begin("vsnprintf of an empty text gives 0 and stores its zero");
+  memset(buffer, '#', sizeof buffer);
+  length = call_vsnprintf(buffer, 4, "%s", "");
+  expect(length == 0 && buffer[0] == 0 && buffer[1] == '#', "expected 0 \"\" got %d %s", length, quoted(buffer, 2));
   end();
 
   /* A number's bound is wider than its text: the text is made aside, then stored. */
@@ -863,6 +883,7 @@ int main(void) {
   check_open_and_byte_reads();
   check_lines();
   check_block_reads();
+  check_one_item_read();
   check_seeks();
   check_scans();
   check_changed_mode();

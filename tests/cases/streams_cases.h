@@ -20,7 +20,7 @@ struct velk_lines_case {
   const char* fixture;
   int n;
   int count;
-  struct velk_case_text lines[4];
+  struct velk_case_text lines[5];
 };
 
 static const struct velk_lines_case velk_lines_cases[] = {
@@ -36,6 +36,8 @@ static const struct velk_lines_case velk_lines_cases[] = {
     {"empty lines", "lines-empty.txt", 5, 2, {VELK_CASE_TEXT(""), VELK_CASE_TEXT("")}},
     {"a line that fills the buffer", "lines-fill.txt", 4, 3,
      {VELK_CASE_TEXT("abc"), VELK_CASE_TEXT(""), VELK_CASE_TEXT("d")}},
+    {"n 2 takes one byte a call", "lines-crlf.txt", 2, 5,
+     {VELK_CASE_TEXT("a"), VELK_CASE_TEXT("b"), VELK_CASE_TEXT(""), VELK_CASE_TEXT("c"), VELK_CASE_TEXT("d")}},
 };
 
 /* fseek over the 20 bytes of VELK_SEEK_FIXTURE, from `start` (set first with
