@@ -278,6 +278,7 @@ void exit_hook_that_returns_7(int) { std::_Exit(7); }
 VELK_CHILD_SCENARIO(vsnprintf_one_too_long) { return expect_stop(5, "%s", "hello"); }
 VELK_CHILD_SCENARIO(vsnprintf_size_zero_empty_text) { return expect_stop(0, ""); }
 VELK_CHILD_SCENARIO(vsnprintf_long_text_small_buffer) { return expect_stop(8, "%600d", 1); }
+VELK_CHILD_SCENARIO(vsnprintf_precision_cut_text_too_long) { return expect_stop(4, "%.5s", "abcdefgh"); }
 VELK_CHILD_SCENARIO(vsnprintf_unknown_conversion) { return expect_stop(sizeof stop_buffer, "%y"); }
 VELK_CHILD_SCENARIO(vsnprintf_positional_argument) { return expect_stop(sizeof stop_buffer, "%1$d", 1); }
 VELK_CHILD_SCENARIO(vsnprintf_formatter_refuses) {
@@ -319,6 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VsnprintfStop,
                          testing::Values(StopCase{"vsnprintf_one_too_long", "len < size"},
                                          StopCase{"vsnprintf_size_zero_empty_text", "len < size"},
                                          StopCase{"vsnprintf_long_text_small_buffer", "len < size"},
+                                         StopCase{"vsnprintf_precision_cut_text_too_long", "len < size"},
                                          StopCase{"vsnprintf_overflow_with_exit_hook", "len < size"},
                                          StopCase{"vsnprintf_unknown_conversion", "text bounded"},
                                          StopCase{"vsnprintf_positional_argument", "text bounded"},
