@@ -1,8 +1,8 @@
 // The kept fuzz corpora, replayed through the module: each input is decoded
 // by its fuzz target's own decoder (tests/fuzz/draw.h), the decoded input's
 // description opens its record (c:, which the fuzz targets' record mode must
-// match), the module's results follow as fields, and the records are compared with the host build's,
-// kept in records.txt. Built for both builds, so that the PE image under Wine
+// match), the module's results follow as fields, and the records are
+// compared with the host build's, kept in records.txt. Built for both builds, so that the PE image under Wine
 // and the host library must give the same records, field for field, but for
 // the differences the reference explains (see explained() below): a double
 // returned on PE passes through the x87 register, which quiets a signalling
