@@ -321,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CutItem{"%f%lf", 2, "1.5 2.5"}, CutItem{"%63s", 1, "abcdefgh"}, CutItem{"%5s", 1, "abcdefgh"},
                     CutItem{" %5c", 1, "abcdefgh"}, CutItem{" %c%c", 2, "ab"}, CutItem{" %63[a-z]", 1, "abcdef1"},
                     CutItem{" %3[a-z]", 1, "abcdef"}, CutItem{" %%%d", 1, "%12"}, CutItem{" x%d", 1, "x12"},
-                    CutItem{"%*d%n", 1, "123456"}, CutItem{"%d%hhn", 2, "99"}));
+                    CutItem{"%*d%n", 1, "123456"}, CutItem{"%d%hhn", 2, "99"}, CutItem{"%2d,", 1, "12,"},
+                    CutItem{"%2d%%", 1, "12%"}, CutItem{"%d ", 1, "5                                        x"}));
 
 // "inf" completes a number where the data seems to end; "infinx" is no
 // number at all: nothing may be stored, whatever part of it was seen first.
