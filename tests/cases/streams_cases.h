@@ -120,7 +120,8 @@ struct velk_scan_count_case {
 
 static const struct velk_scan_count_case velk_scan_count_cases[] = {
     {"%d%hhn", "hh", (int)sizeof(char)}, {"%d%hn", "h", (int)sizeof(short)},       {"%d%n", "", (int)sizeof(int)},
-    {"%d%ln", "l", (int)sizeof(long)},   {"%d%lln", "ll", (int)sizeof(long long)},
+    {"%d%ln", "l", (int)sizeof(long)},   {"%d%lln", "ll", (int)sizeof(long long)}, {"%d%jn", "j", 8},
+    {"%d%zn", "z", (int)sizeof(size_t)}, {"%d%tn", "t", (int)sizeof(char*)}, /* ptrdiff_t: as wide as a pointer */
 };
 
 #endif

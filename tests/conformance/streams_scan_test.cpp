@@ -122,6 +122,20 @@ std::string many_passes_format() {
   return format + "%d%n";
 }
 
+// A first pass that assigns one item, the rest of the format in a second.
+std::string two_passes_format() {
+  std::string format = "%d";
+  for (int i = 0; i < 31; ++i) format += "%*d";
+  return format + "%d%d";
+}
+
+// Exactly one directive in the last pass.
+std::string one_in_last_pass_format() {
+  std::string format;
+  for (int i = 0; i < 32; ++i) format += "%*d";
+  return format + "%d";
+}
+
 std::string numbers_from_one(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) text += std::to_string(i) + ' ';
@@ -139,6 +153,8 @@ constexpr const char* kIsoA(const char*) { return nullptr; }
 
 const std::string kManyNumbersFormat = many_numbers_format();
 const std::string kManyPassesFormat = many_passes_format();
+const std::string kTwoPassesFormat = two_passes_format();
+const std::string kOneInLastPassFormat = one_in_last_pass_format();
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ScanLikeTheHost,
@@ -179,6 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{kManyNumbersFormat.c_str(), numbers_from_one(18) + " x", Args::ints},
         ScanCase{kManyPassesFormat.c_str(), numbers_from_one(50), Args::ints},
         ScanCase{kManyPassesFormat.c_str(), numbers_from_one(39) + " x", Args::ints},
+        // Items assigned in both passes, then a failure or the end in the second.
+        ScanCase{kTwoPassesFormat.c_str(), numbers_from_one(33) + " x", Args::ints},
+        ScanCase{kTwoPassesFormat.c_str(), numbers_from_one(32), Args::ints},
+        ScanCase{kOneInLastPassFormat.c_str(), numbers_from_one(40), Args::ints},
+        // A directive that takes nothing opens the format.
+        ScanCase{" %d %d", "12 34", Args::ints}, ScanCase{"%n%d", "56 7", Args::ints},
         // The flags in any order around the suppression.
         ScanCase{"%'*d %d", "123 456 789", Args::ints}, ScanCase{"%I*d %d", "123 456 789", Args::ints},
         ScanCase{"%*'d %d", "123 456 789", Args::ints}, ScanCase{"%'I*d%n %'d", "1 2", Args::ints},
@@ -322,7 +344,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CutItem{" %5c", 1, "abcdefgh"}, CutItem{" %c%c", 2, "ab"}, CutItem{" %63[a-z]", 1, "abcdef1"},
                     CutItem{" %3[a-z]", 1, "abcdef"}, CutItem{" %%%d", 1, "%12"}, CutItem{" x%d", 1, "x12"},
                     CutItem{"%*d%n", 1, "123456"}, CutItem{"%d%hhn", 2, "99"}, CutItem{"%2d,", 1, "12,"},
-                    CutItem{"%2d%%", 1, "12%"}, CutItem{"%d ", 1, "5                                        x"}));
+                    CutItem{"%2d%%", 1, "12%"}, CutItem{"%d ", 1, "5                                        x"},
+                    CutItem{"%f", 1, "infinx"}, CutItem{"%Lf", 1, "infinx"}, CutItem{"%lf%d", 2, "infinx 5"},
+                    CutItem{"%Lf", 1, "2.5"}, CutItem{"%12s", 1, "abcdefghijklmnop"}, CutItem{"%zu", 1, "123"},
+                    CutItem{"%jd", 1, "-5"}, CutItem{"%td", 1, "7"}, CutItem{"%qd", 1, "8"}, CutItem{"%hd", 1, "-3"},
+                    CutItem{"%hhd", 1, "-4"}));
 
 // "inf" completes a number where the data seems to end; "infinx" is no
 // number at all: nothing may be stored, whatever part of it was seen first.
