@@ -348,7 +348,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CutItem{"%f", 1, "infinx"}, CutItem{"%Lf", 1, "infinx"}, CutItem{"%lf%d", 2, "infinx 5"},
                     CutItem{"%Lf", 1, "2.5"}, CutItem{"%12s", 1, "abcdefghijklmnop"}, CutItem{"%zu", 1, "123"},
                     CutItem{"%jd", 1, "-5"}, CutItem{"%td", 1, "7"}, CutItem{"%qd", 1, "8"}, CutItem{"%hd", 1, "-3"},
-                    CutItem{"%hhd", 1, "-4"}));
+                    CutItem{"%hhd", 1, "-4"}, CutItem{"%i", 1, "128999"}, CutItem{"%le", 1, "infinx"},
+                    CutItem{"%lg", 1, "infinx"}, CutItem{"%le", 1, "1.5e+10"}, CutItem{"%ls", 1, "abcdefgh"},
+                    CutItem{" %5lc", 1, "abcdefgh"}, CutItem{" %l[a-z]", 1, "abcdef1"}));
 
 // "inf" completes a number where the data seems to end; "infinx" is no
 // number at all: nothing may be stored, whatever part of it was seen first.
