@@ -282,9 +282,9 @@ VELK_CHILD_SCENARIO(vsnprintf_precision_cut_text_too_long) { return expect_stop(
 
 // A text one byte longer than the buffer, of a value whose digits the
 // module must count right to know that it does not fit.
-template <class Value>
-int expect_stop_one_short(const char* format, Value value) {
-  return expect_stop(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, value)), format, value);
+template <class... Values>
+int expect_stop_one_short(const char* format, Values... values) {
+  return expect_stop(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, values...)), format, values...);
 }
 
 VELK_CHILD_SCENARIO(vsnprintf_int_one_short) { return expect_stop_one_short("%d", 123456789); }
@@ -292,6 +292,8 @@ VELK_CHILD_SCENARIO(vsnprintf_long_long_one_short) { return expect_stop_one_shor
 VELK_CHILD_SCENARIO(vsnprintf_unsigned_long_long_one_short) { return expect_stop_one_short("%llu", 1099511627776ULL); }
 VELK_CHILD_SCENARIO(vsnprintf_fixed_one_short) { return expect_stop_one_short("%f", 1e40); }
 VELK_CHILD_SCENARIO(vsnprintf_negative_fixed_one_short) { return expect_stop_one_short("%f", -1e40); }
+VELK_CHILD_SCENARIO(vsnprintf_after_a_character_one_short) { return expect_stop_one_short("%c%d", 'x', 123456789); }
+VELK_CHILD_SCENARIO(vsnprintf_percent_one_short) { return expect_stop(1, "%%"); }
 VELK_CHILD_SCENARIO(vsnprintf_unknown_conversion) { return expect_stop(sizeof stop_buffer, "%y"); }
 VELK_CHILD_SCENARIO(vsnprintf_positional_argument) { return expect_stop(sizeof stop_buffer, "%1$d", 1); }
 VELK_CHILD_SCENARIO(vsnprintf_formatter_refuses) {
@@ -339,6 +341,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, VsnprintfStop,
                                          StopCase{"vsnprintf_unsigned_long_long_one_short", "len < size"},
                                          StopCase{"vsnprintf_fixed_one_short", "len < size"},
                                          StopCase{"vsnprintf_negative_fixed_one_short", "len < size"},
+                                         StopCase{"vsnprintf_after_a_character_one_short", "len < size"},
+                                         StopCase{"vsnprintf_percent_one_short", "len < size"},
                                          StopCase{"vsnprintf_overflow_with_exit_hook", "len < size"},
                                          StopCase{"vsnprintf_unknown_conversion", "text bounded"},
                                          StopCase{"vsnprintf_positional_argument", "text bounded"},
