@@ -1,0 +1,535 @@
+/* What the elementary functions of <math.h> share: exact arithmetic on pairs
+ * of doubles, the argument reductions and the kernels. Not a header of
+ * programs.
+ *
+ * Arithmetic. Everything is IEEE double, rounded to nearest, in SSE2 on
+ * both builds, never contracted into fused operations (the units are built
+ * with -ffp-contract=off). A "pair" (hi, lo) stands for the unevaluated sum
+ * hi + lo with |lo| <= ulp(hi)/2; the exact transformations below (two_sum,
+ * two_prod) give 106-bit results without an FMA, so every kernel carries
+ * its result with a relative error near 2^-60 and the function rounds it
+ * once at the end: the result is then within 0.5 + 2^-7 ulp or better.
+ *
+ * u below is 2^-53, the unit roundoff. */
+#ifndef _VELK_MATH_PRIVATE_H
+#define _VELK_MATH_PRIVATE_H
+
+#include <errno.h>
+#include <math.h>
+#include <stdint.h>
+
+typedef struct {
+  double hi, lo;
+} vm_pair;
+
+extern const double _velk_exp_tab[256][2];
+extern const double _velk_log_tab[128][3];
+extern const double _velk_sincos_tab[52][4];
+extern const double _velk_atan_tab[65][2];
+extern const uint32_t _velk_two_over_pi[42];
+
+/* ---- Bits ---- */
+
+static inline uint64_t vm_bits(double x) {
+  union {
+    double d;
+    uint64_t u;
+  } v = {x};
+  return v.u;
+}
+
+static inline double vm_double(uint64_t u) {
+  union {
+    uint64_t u;
+    double d;
+  } v = {u};
+  return v.d;
+}
+
+static inline uint32_t vm_float_bits(float x) {
+  union {
+    float f;
+    uint32_t u;
+  } v = {x};
+  return v.u;
+}
+
+/* 2^n for -1022 <= n <= 1023. */
+static inline double vm_pow2(int n) { return vm_double((uint64_t)(n + 1023) << 52); }
+
+/* v * 2^n with one rounding: exact while the result is normal, rounded once
+ * when it is subnormal (the first factor keeps it normal), infinite above
+ * the range. v is a normal number near 1. */
+static inline double vm_scale(double v, int n) {
+  if (n >= -1022 && n <= 1023)
+    return v * vm_pow2(n);
+  if (n > 1023)
+    return n > 2046 ? v * vm_pow2(1023) * vm_pow2(1023) : v * vm_pow2(1023) * vm_pow2(n - 1023);
+  if (n < -1100)
+    return v * vm_pow2(-1022) * vm_pow2(-100);
+  return v * vm_pow2(n + 600) * vm_pow2(-600);
+}
+
+static inline double vm_sqrt(double x) { return __builtin_sqrt(x); }
+
+static inline double vm_fabs(double x) { return vm_double(vm_bits(x) & 0x7FFFFFFFFFFFFFFFull); }
+
+static inline double vm_copysign(double x, double sign) {
+  return vm_double((vm_bits(x) & 0x7FFFFFFFFFFFFFFFull) | (vm_bits(sign) & 0x8000000000000000ull));
+}
+
+static inline double vm_set_errno(double result, int error) {
+  errno = error;
+  return result;
+}
+
+/* ---- Exact transformations and pair arithmetic ---- */
+
+/* a + b = s + e exactly, when |a| >= |b| or a == 0. */
+static inline vm_pair vm_fast_two_sum(double a, double b) {
+  double s = a + b;
+  vm_pair r = {s, b - (s - a)};
+  return r;
+}
+
+/* a + b = s + e exactly, in any order. */
+static inline vm_pair vm_two_sum(double a, double b) {
+  double s = a + b;
+  double bb = s - a;
+  vm_pair r = {s, (a - (s - bb)) + (b - bb)};
+  return r;
+}
+
+/* The upper 26 bits of a (Veltkamp's split by 2^27 + 1): a = hi + lo, both
+ * of at most 26 significant bits. Needs |a| < 2^995. */
+static inline vm_pair vm_split(double a) {
+  double t = 134217729.0 * a;
+  double hi = t - (t - a);
+  vm_pair r = {hi, a - hi};
+  return r;
+}
+
+/* a * b = p + e exactly (Dekker), barring underflow; |a|, |b| < 2^995. */
+static inline vm_pair vm_two_prod(double a, double b) {
+  double p = a * b;
+  vm_pair x = vm_split(a), y = vm_split(b);
+  vm_pair r = {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+  return r;
+}
+
+static inline vm_pair vm_pair_of(double hi, double lo) {
+  vm_pair r = {hi, lo};
+  return r;
+}
+
+/* Sum of two pairs: relative error about 2 u^2 when they do not cancel,
+ * and an absolute error of u^2 (|a| + |b|) in any case. */
+static inline vm_pair vm_add(vm_pair a, vm_pair b) {
+  vm_pair s = vm_two_sum(a.hi, b.hi);
+  return vm_fast_two_sum(s.hi, s.lo + (a.lo + b.lo));
+}
+
+static inline vm_pair vm_add_d(vm_pair a, double b) {
+  vm_pair s = vm_two_sum(a.hi, b);
+  return vm_fast_two_sum(s.hi, s.lo + a.lo);
+}
+
+static inline vm_pair vm_neg(vm_pair a) {
+  vm_pair r = {-a.hi, -a.lo};
+  return r;
+}
+
+/* Product of two pairs: relative error below 4 u^2. */
+static inline vm_pair vm_mul(vm_pair a, vm_pair b) {
+  vm_pair p = vm_two_prod(a.hi, b.hi);
+  return vm_fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+static inline vm_pair vm_mul_d(vm_pair a, double b) {
+  vm_pair p = vm_two_prod(a.hi, b);
+  return vm_fast_two_sum(p.hi, p.lo + a.lo * b);
+}
+
+/* Quotient of two pairs: q = a.hi / b.hi, then the remainder a - q b,
+ * formed exactly, corrects it. Relative error below 8 u^2. */
+static inline vm_pair vm_div(vm_pair a, vm_pair b) {
+  double q = a.hi / b.hi;
+  vm_pair p = vm_two_prod(q, b.hi);
+  double rem = ((a.hi - p.hi) - p.lo) + a.lo - q * b.lo;
+  return vm_fast_two_sum(q, rem / b.hi);
+}
+
+/* Square root of a pair (a.hi > 0): s = sqrt(a.hi), corrected by
+ * (a - s^2) / (2 s); relative error below 4 u^2. */
+static inline vm_pair vm_sqrt_pair(vm_pair a) {
+  double s = vm_sqrt(a.hi);
+  vm_pair p = vm_two_prod(s, s);
+  double rem = ((a.hi - p.hi) - p.lo) + a.lo;
+  return vm_fast_two_sum(s, rem / (2.0 * s));
+}
+
+/* ---- Constants: (hi, lo) pairs, and splits whose hi has trailing zeros
+ * so that a small integer times it is exact ---- */
+
+#define VM_PI_2_HI 0x1.921fb54442d18p+0
+#define VM_PI_2_LO 0x1.1a62633145c07p-54
+#define VM_PI_HI 0x1.921fb54442d18p+1
+#define VM_PI_LO 0x1.1a62633145c07p-53
+#define VM_PI_4_HI 0x1.921fb54442d18p-1
+#define VM_PI_4_LO 0x1.1a62633145c07p-55
+#define VM_LN2_HI 0x1.62e42fefa39efp-1
+#define VM_LN2_LO 0x1.abc9e3b39803fp-56
+#define VM_INV_LN2_HI 0x1.71547652b82fep+0
+#define VM_INV_LN2_LO 0x1.777d0ffda0d24p-56
+#define VM_INV_LN10_HI 0x1.bcb7b1526e50ep-2
+#define VM_INV_LN10_LO 0x1.95355baaafad3p-57
+#define VM_LOG10_2_HI 0x1.34413509f79ffp-2
+#define VM_LOG10_2_LO -0x1.9dc1da994fd21p-59
+/* ln 2 to 42 bits (e * it is exact for |e| < 2^11) and the rest. */
+#define VM_LN2_42 0x1.62e42fefa3800p-1
+#define VM_LN2_42_REST 0x1.ef35793c76730p-45
+/* ln(2)/256 to 34 bits (k * it is exact for |k| < 2^19) and the rest. */
+#define VM_LN2_256_34 0x1.62e42fef80000p-9
+#define VM_LN2_256_REST 0x1.1cf79abc9e3b4p-44
+#define VM_256_LN2 0x1.71547652b82fep+8
+/* pi/2 in three pieces of 33 bits (k * each is exact for |k| < 2^20) and
+ * a fourth: 152 bits in all. */
+#define VM_PIO2_1 0x1.921fb54400000p+0
+#define VM_PIO2_2 0x1.0b4611a600000p-34
+#define VM_PIO2_3 0x1.3198a2e000000p-69
+#define VM_PIO2_4 0x1.b839a252049c1p-104
+#define VM_2_PI 0x1.45f306dc9c883p-1
+
+/* Rounds a double to an integer-valued double, ties either way, for
+ * |x| < 2^51: adding 1.5 * 2^52 leaves the integer part in the low bits. */
+static inline double vm_round_int(double x) {
+  const double shifter = 0x1.8p52;
+  return (x + shifter) - shifter;
+}
+
+/* ---- exp ----
+ * exp(x) = 2^(k/256) exp(r), k = round(x 256/ln 2), r = x - k ln(2)/256,
+ * |r| <= ln(2)/512 < 0.00136. 2^(k/256) = 2^(k>>8) T[k&255] from the table
+ * (106 bits); exp(r) - 1 = r + r^2/2 + ... + r^5/120 truncated: the next
+ * term is below 2^-66.5. The reduction: x - k*C1 is exact (Sterbenz:
+ * k*C1 is within a factor 2 of x, and exact because C1 has 34 bits and
+ * |k| < 2^19); k*C2 adds an error below 2^-82. The pair input (x, xlo)
+ * serves pow and the hyperbolic functions. Result: 2^k2 (hi + lo) with a
+ * relative error below 2^-62 and hi in [0.99, 2.01]. */
+static inline vm_pair vm_exp_kernel(double x, double xlo, int* k2) {
+  double kd = vm_round_int(x * VM_256_LN2);
+  int k = (int)kd;
+  double t = x - kd * VM_LN2_256_34;
+  double u = kd * VM_LN2_256_REST;
+  double r = t - u;
+  double rlo = ((t - r) - u) + xlo;
+  double p = r + r * r * (0.5 + r * (0x1.5555555555555p-3 + r * (0x1.5555555555555p-5 + r * 0x1.1111111111111p-7)));
+  p += rlo + r * rlo;
+  const double* T = _velk_exp_tab[k & 255];
+  *k2 = k >> 8;
+  return vm_fast_two_sum(T[0], T[1] + T[0] * p);
+}
+
+/* 2^n (v.hi + v.lo) rounded once to the subnormal grid 2^-1074, for
+ * 0 < v.hi and a result below 2^-1022: in v's scale the grid is
+ * g = 2^(-1074-n) and v.hi < 2^52 g, so S = 2^52 g + v.hi lies in the binade
+ * whose ulp is g: adding S rounds v.hi to the grid, and the exact remainder
+ * of that rounding plus v.lo decides the rounding of the pair (rounding v.hi + v.lo to 53 bits first would round twice, which
+ * errs by up to 0.75 ulp just under 2^-1022). */
+static inline double vm_scale_tiny(vm_pair v, int n) {
+  if (n < -1100)
+    return v.hi * 0x1p-1022 * 0x1p-100; /* 0 */
+  double S = vm_pow2(-1022 - n);
+  double t = S + v.hi;
+  double rest = (v.hi - (t - S)) + v.lo;
+  t = t + rest;
+  return vm_scale(t - S, n);
+}
+
+/* 2^k (e.hi + e.lo) for the exp family: one rounding; overflow and
+ * underflow (a result below the normal range) set ERANGE. */
+static inline double vm_exp_finish(vm_pair e, int k) {
+  double v = e.hi + e.lo;
+  if (k > -1022 && k < 1023)
+    return v * vm_pow2(k);
+  double r = vm_scale(v, k);
+  if (r == __builtin_inf())
+    errno = ERANGE;
+  else if (r < 0x1p-1022) {
+    errno = ERANGE;
+    r = vm_scale_tiny(e, k);
+  }
+  return r;
+}
+
+/* exp of a pair for the finite range |x| < 709 as a pair (relative error
+ * below 2^-62), the scaling by 2^k2 exact. */
+static inline vm_pair vm_exp_pair(double x, double xlo) {
+  int k2;
+  vm_pair e = vm_exp_kernel(x, xlo, &k2);
+  double s = vm_pow2(k2);
+  return vm_pair_of(e.hi * s, e.lo * s);
+}
+
+/* exp(x) - 1 as a pair with a relative error below 2^-58, for |x| < 709.
+ * Below 1/8 the series x + x^2/2 + ... + x^13/13!: the next term is below
+ * 2^-62 relative; x + x^2/2 is formed exactly. Above, exp(x) - 1 where
+ * exp(x) >= 1.13 or <= 0.89, so the subtraction loses at most 3 bits. */
+static inline vm_pair vm_expm1_pair(double x) {
+  if (vm_fabs(x) < 0.125) {
+    static const double c[] = {0x1.5555555555555p-3, 0x1.5555555555555p-5, 0x1.1111111111111p-7,
+                               0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-16,
+                               0x1.71de3a556c734p-19, 0x1.27e4fb7789f5cp-22, 0x1.ae64567f544e4p-26,
+                               0x1.1eed8eff8d898p-29, 0x1.6124613a86d09p-33};
+    double q = c[10];
+    for (int i = 9; i >= 0; i--)
+      q = c[i] + x * q;
+    vm_pair sq = vm_two_prod(x, x);
+    vm_pair h = vm_fast_two_sum(x, 0.5 * sq.hi);
+    return vm_fast_two_sum(h.hi, h.lo + 0.5 * sq.lo + x * sq.hi * q);
+  }
+  vm_pair e = vm_exp_pair(x, 0.0);
+  return vm_add_d(e, -1.0);
+}
+
+/* ---- log ----
+ * x = 2^e m with m in [0.70, 1.42); the 7 fraction bits after the leading
+ * one pick the cell i and c ~ 1/m with 26 bits from the table, so that
+ * r = m c - 1 is exact as a pair (m is split in two halves of 27 and 26
+ * bits, each product with c exact; m_hi c - 1 is exact by Sterbenz).
+ * |r| < 2^-7, and log x = e ln 2 - log c + log1p(r), with
+ * log1p(r) = r - r^2/2 + r^3 (1/3 - r/4 + ... - r^7/10): the next term is
+ * below 2^-77. The r^2/2 term is an exact product; the rest is below 2^-21
+ * and is formed with a relative error 2^-50. Overall relative error below
+ * 2^-66 (2^-64 where the terms cancel near cell edges). The pair input
+ * (x, xlo) serves log1p and the inverse hyperbolic functions; x > 0 normal
+ * or subnormal, finite. */
+static inline vm_pair vm_log_pair(double x, double xlo) {
+  uint64_t b = vm_bits(x);
+  int e = (int)(b >> 52);
+  if (e == 0) { /* subnormal: scale up */
+    x *= 0x1p54;
+    xlo *= 0x1p54;
+    b = vm_bits(x);
+    e = (int)(b >> 52) - 54;
+  }
+  e -= 1023;
+  int i = (int)(b >> 45) & 127;
+  uint64_t mb = (b & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
+  if (i >= 53) {
+    mb -= 0x0010000000000000ull; /* halve m */
+    e += 1;
+  }
+  double m = vm_double(mb);
+  double mlo = xlo == 0.0 ? 0.0 : vm_scale(xlo, -e);
+  const double* L = _velk_log_tab[i];
+  double c = L[0];
+  double mh = vm_double(mb & 0xFFFFFFFFFC000000ull);
+  double ml = m - mh;
+  vm_pair r = vm_two_sum(mh * c - 1.0, ml * c);
+  r.lo += mlo * c;
+  r = vm_fast_two_sum(r.hi, r.lo);
+  double rh = r.hi;
+  double poly = 0x1.5555555555555p-2 +
+                rh * (-0.25 + rh * (0.2 + rh * (-0x1.5555555555555p-3 +
+                rh * (0x1.2492492492492p-3 + rh * (-0.125 + rh * (0x1.c71c71c71c71cp-4 + rh * -0.1))))));
+  vm_pair sq = vm_two_prod(rh, rh);
+  double ed = (double)e;
+  vm_pair a = vm_fast_two_sum(ed * VM_LN2_42, L[1]); /* |e ln 2| > |log c| unless e == 0 */
+  vm_pair s = vm_two_sum(rh, -0.5 * sq.hi);
+  vm_pair t = vm_two_sum(a.hi, s.hi);
+  double low = t.lo + a.lo + s.lo + ed * VM_LN2_42_REST + L[2] + (r.lo - rh * r.lo) - 0.5 * sq.lo +
+               rh * sq.hi * poly;
+  return vm_fast_two_sum(t.hi, low);
+}
+
+/* ---- Reduction of angles ----
+ * x = k pi/2 + r with |r| <= pi/4 (a pair), k mod 4 returned. Below 2^20
+ * the difference with three 33-bit pieces of pi/2 is exact (Sterbenz for
+ * the first, exact pair sums for the rest) and the fourth piece errs by
+ * 2^-133 absolute: far below the closest approach of a double under 2^20
+ * to a multiple of pi/2. Above, vm_reduce_huge. */
+static inline int vm_reduce_huge(double x, vm_pair* r);
+
+static inline int vm_reduce(double x, vm_pair* r) {
+  double ax = vm_fabs(x);
+  if (ax <= VM_PI_4_HI) {
+    *r = vm_pair_of(x, 0.0);
+    return 0;
+  }
+  if (ax < 0x1p20) {
+    double kd = vm_round_int(x * VM_2_PI);
+    double t = x - kd * VM_PIO2_1;
+    vm_pair a = vm_two_sum(t, -kd * VM_PIO2_2);
+    vm_pair b = vm_two_sum(a.hi, -kd * VM_PIO2_3);
+    *r = vm_fast_two_sum(b.hi, (b.lo + a.lo) - kd * VM_PIO2_4);
+    return (int)((int64_t)kd & 3);
+  }
+  return vm_reduce_huge(x, r);
+}
+
+/* Payne and Hanek's reduction for |x| >= 2^20: x = M 2^E with M a 53-bit
+ * integer; x 2/pi mod 4 needs only the bits of 2/pi from weight 2^(1-E) on
+ * (the earlier ones make multiples of 4). A window of 192 bits of 2/pi
+ * times M, kept modulo 2^192, is x 2/pi mod 4 in units of 2^-190, short by
+ * less than 2^-137: relative error 2^-75 even at the closest approach of a
+ * double to a multiple of pi/2 (about 2^-61). */
+static inline int vm_reduce_huge(double x, vm_pair* r) {
+  uint64_t b = vm_bits(x);
+  int E = (int)((b >> 52) & 0x7FF) - 1075;
+  uint64_t M = (b & 0x000FFFFFFFFFFFFFull) | 0x0010000000000000ull;
+  int pos = E - 1 + 63; /* index of the window's first bit in the array */
+  int q = pos >> 5, sh = pos & 31;
+  uint32_t w[6];
+  for (int k = 0; k < 6; k++) {
+    uint32_t hi = _velk_two_over_pi[q + k], lo = _velk_two_over_pi[q + k + 1];
+    w[k] = sh ? (hi << sh) | (lo >> (32 - sh)) : hi; /* w[0] most significant */
+  }
+  uint32_t m0 = (uint32_t)M, m1 = (uint32_t)(M >> 32);
+  uint32_t p[6]; /* the product's low 192 bits, p[0] least significant */
+  uint64_t carry = 0;
+  for (int n = 0; n < 6; n++) {
+    uint64_t v = (uint64_t)w[5 - n] * m0 + carry;
+    p[n] = (uint32_t)v;
+    carry = v >> 32;
+  }
+  carry = 0;
+  for (int n = 0; n < 5; n++) {
+    uint64_t v = (uint64_t)w[5 - n] * m1 + p[n + 1] + carry;
+    p[n + 1] = (uint32_t)v;
+    carry = v >> 32;
+  }
+  /* p = y 2^190 with y = x 2/pi mod 4: the top two bits are the quadrant,
+   * bit 189 rounds it to nearest. */
+  int quadrant = (int)(p[5] >> 30);
+  int negative = (p[5] >> 29) & 1;
+  if (negative) { /* y - (quadrant + 1): negate the 190-bit fraction */
+    quadrant += 1;
+    uint64_t c = 1;
+    for (int k = 0; k < 6; k++) {
+      uint64_t v = (uint64_t)(uint32_t)~p[k] + c;
+      p[k] = (uint32_t)v;
+      c = v >> 32;
+    }
+  }
+  p[5] &= 0x3FFFFFFF;
+  /* The fraction f = sum p[k] 2^(32k - 190), summed as a pair from the
+   * small end: exact parts, no cancellation. */
+  vm_pair f = vm_pair_of(0.0, 0.0);
+  for (int k = 0; k < 6; k++)
+    f = vm_add_d(f, (double)p[k] * vm_pow2(32 * k - 190));
+  vm_pair v = vm_mul(f, vm_pair_of(VM_PI_2_HI, VM_PI_2_LO));
+  if (negative)
+    v = vm_neg(v);
+  if (x < 0) {
+    v = vm_neg(v);
+    quadrant = -quadrant;
+  }
+  *r = v;
+  return quadrant & 3;
+}
+
+/* sin and cos of a reduced angle r (a pair, |r| <= pi/4 + 2^-40), each a
+ * pair with a relative error below 2^-60. r = j/64 + t, |t| <= 1/128 (t is
+ * exact by Sterbenz); sin(r) = S cos t + C sin t, cos(r) = C cos t - S sin t
+ * with S, C from the table (106 bits). sin t - t and cos t - 1 by their
+ * series to t^7 and t^6: the next terms are below 2^-74 relative. The large
+ * products (C t, S t) are exact pairs; the rest is below 2^-14 and is
+ * formed with a relative error 2^-51. */
+static inline void vm_sincos_pair(vm_pair r, vm_pair* s, vm_pair* c) {
+  double sign = 1.0;
+  if (r.hi < 0) {
+    r = vm_neg(r);
+    sign = -1.0;
+  }
+  double jd = vm_round_int(r.hi * 64.0);
+  int j = (int)jd;
+  double t = r.hi - jd * 0.015625;
+  double tl = r.lo;
+  double t2 = t * t;
+  double st = t * t2 * (-0x1.5555555555555p-3 + t2 * (0x1.1111111111111p-7 + t2 * -0x1.a01a01a01a01ap-13));
+  double ct = t2 * (-0.5 + t2 * (0x1.5555555555555p-5 + t2 * -0x1.6c16c16c16c17p-10));
+  if (j == 0) {
+    vm_pair sv = vm_fast_two_sum(t, tl + st);
+    vm_pair cv = vm_fast_two_sum(1.0, ct - t * tl);
+    *s = vm_pair_of(sign * sv.hi, sign * sv.lo);
+    *c = cv;
+    return;
+  }
+  const double* T = _velk_sincos_tab[j];
+  double S = T[0], Sl = T[1], C = T[2], Cl = T[3];
+  /* sin: S + C t + (S (cos t - 1) + C (sin t - t) + C tl + Cl t + Sl) */
+  vm_pair ctp = vm_two_prod(C, t);
+  vm_pair a = vm_two_sum(S, ctp.hi);
+  double low = a.lo + ctp.lo + Sl + Cl * t + C * tl + S * ct + C * st;
+  vm_pair sv = vm_fast_two_sum(a.hi, low);
+  *s = vm_pair_of(sign * sv.hi, sign * sv.lo);
+  /* cos: C - S t + (C (cos t - 1) - S (sin t - t) - S tl - Sl t + Cl) */
+  vm_pair stp = vm_two_prod(S, t);
+  vm_pair b = vm_two_sum(C, -stp.hi);
+  low = b.lo - stp.lo + Cl - Sl * t - S * tl + C * ct - S * st;
+  *c = vm_fast_two_sum(b.hi, low);
+}
+
+/* ---- atan ----
+ * atan(v) for a pair 0 <= v <= 1: v = c + ..., c = j/64 nearest;
+ * atan(v) = atan(c) + atan(t), t = (v - c)/(1 + v c), |t| <= 2^-7; v - c is
+ * exact (Sterbenz), 1 + v c an exact product plus a sum, the quotient a
+ * pair. atan(t) = t - t^3/3 + ... + t^9/9: the next term is below 2^-73
+ * relative. Relative error of the result below 2^-60. */
+static inline vm_pair vm_atan_pair(vm_pair v) {
+  double jd = vm_round_int(v.hi * 64.0);
+  int j = (int)jd;
+  double c = jd * 0.015625;
+  vm_pair t;
+  if (j == 0) {
+    t = v;
+  } else {
+    vm_pair num = vm_fast_two_sum(v.hi - c, v.lo);
+    vm_pair vc = vm_two_prod(v.hi, c);
+    vm_pair den = vm_fast_two_sum(1.0, vc.hi);
+    den = vm_fast_two_sum(den.hi, den.lo + vc.lo + v.lo * c);
+    t = vm_div(num, den);
+  }
+  double t2 = t.hi * t.hi;
+  double poly = t.hi * t2 * (-0x1.5555555555555p-2 + t2 * (0.2 + t2 * (-0x1.2492492492492p-3 + t2 * 0x1.c71c71c71c71cp-4)));
+  if (j == 0)
+    return vm_fast_two_sum(t.hi, t.lo + poly);
+  const double* A = _velk_atan_tab[j];
+  vm_pair a = vm_fast_two_sum(A[0], t.hi);
+  return vm_fast_two_sum(a.hi, a.lo + A[1] + t.lo + poly);
+}
+
+/* atan(n/d) for 0 <= n, 0 < d finite (pairs), in [0, pi/2]: the quotient
+ * of the smaller by the larger, then pi/2 - atan of it when n > d. The
+ * pairs must be scaled so that their products neither overflow nor
+ * underflow. */
+static inline vm_pair vm_atan_ratio(vm_pair n, vm_pair d) {
+  if (n.hi <= d.hi)
+    return vm_atan_pair(vm_div(n, d));
+  vm_pair a = vm_atan_pair(vm_div(d, n));
+  return vm_add(vm_pair_of(VM_PI_2_HI, VM_PI_2_LO), vm_neg(a));
+}
+
+/* ---- float forms ----
+ * A float function evaluates its double form and rounds once: the double
+ * result errs by about 0.5 ulp of double, so the float result is within
+ * 0.5 + 2^-29 ulp. What overflows or underflows only in float sets ERANGE
+ * here. */
+static inline float vm_float_result(double r, float x) {
+  float f = (float)r;
+  if (__builtin_isinf(f) && !__builtin_isinf(r) && !__builtin_isinf(x))
+    errno = ERANGE;
+  return f;
+}
+
+/* The same for functions whose small results are underflows (exp, pow):
+ * a nonzero result below the normal floats also sets ERANGE. */
+static inline float vm_float_result_tiny(double r, float x) {
+  float f = vm_float_result(r, x);
+  if (r != 0.0 && vm_fabs(r) < 0x1p-126)
+    errno = ERANGE;
+  return f;
+}
+
+#endif
