@@ -292,6 +292,19 @@ static inline vm_pair vm_expm1_pair(double x) {
   return vm_add_d(e, -1.0);
 }
 
+/* e^a / 2 for 22 <= a, where e^-a is below 2^-63 e^a: overflow from
+ * 710.48 on sets ERANGE (the kernel reaches 746). */
+static inline double vm_half_exp(double a) {
+  if (a > 710.5)
+    return vm_set_errno(__builtin_inf(), ERANGE);
+  int k;
+  vm_pair e = vm_exp_kernel(a, 0.0, &k);
+  double r = vm_scale(e.hi + e.lo, k - 1);
+  if (r == __builtin_inf())
+    errno = ERANGE;
+  return r;
+}
+
 /* ---- log ----
  * x = 2^e m with m in [0.70, 1.42); the 7 fraction bits after the leading
  * one pick the cell i and c ~ 1/m with 26 bits from the table, so that

@@ -1,0 +1,3 @@
+#include "_velk_math.h"
+
+float atanf(float x) { return vm_float_result(atan((double)x), x); }

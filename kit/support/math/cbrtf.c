@@ -1,0 +1,3 @@
+#include "_velk_math.h"
+
+float cbrtf(float x) { return (float)cbrt((double)x); }

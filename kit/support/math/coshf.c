@@ -1,0 +1,3 @@
+#include "_velk_math.h"
+
+float coshf(float x) { return vm_float_result(cosh((double)x), x); }
