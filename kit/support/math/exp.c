@@ -11,7 +11,7 @@ double exp(double x) {
   if (x != x)
     return x + x;
   if (x > 709.8)
-    return vm_set_errno(__builtin_inf(), ERANGE);
+    return x == __builtin_inf() ? x : vm_set_errno(__builtin_inf(), ERANGE);
   if (x < -745.2)
     return x == -__builtin_inf() ? 0.0 : vm_set_errno(0.0, ERANGE);
   int k;

@@ -57,8 +57,10 @@ double pow(double x, double y) {
     if (kind == ODD)
       sign = -1.0;
   }
+  if (ax == 1.0)
+    return sign; /* x == -1 */
   int grows = (ax > 1.0) == (y > 0);
-  if (vm_fabs(y) > 0x1p64) /* |log x| >= 2^-53 for x != 1: far out of range */
+  if (vm_fabs(y) > 0x1p64) /* |log |x|| >= 2^-53 for |x| != 1: far out of range */
     return vm_set_errno(grows ? sign * __builtin_inf() : sign * 0.0, ERANGE);
   vm_pair l = vm_log_pair(ax, 0.0);
   vm_pair z = vm_two_prod(y, l.hi);
