@@ -51,6 +51,12 @@ static inline float _velk_float(_velk_u32 u) {
 /* x as a result: a NaN comes back quiet, anything else unchanged. */
 static inline double _velk_itself(double x) { return x != x ? x + x : x; }
 
+/* The NaN of a function of two arguments, one of them NaN: x's if it is
+ * one, else y's, quieted. (x + y would leave the choice to the order the
+ * compiler gives the operands, which differs between the builds.) */
+static inline double _velk_nan_of(double x, double y) { return x != x ? x + x : y + y; }
+static inline float _velk_nan_of_floats(float x, float y) { return x != x ? x + x : y + y; }
+
 /* The biased exponent field, 0 to 2047. */
 static inline int _velk_biased_exponent(_velk_u64 bits) { return (int)((bits >> _VELK_EXPONENT_SHIFT) & 0x7ff); }
 

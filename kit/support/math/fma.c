@@ -11,6 +11,7 @@ double fma(double x, double y, double z) {
     if (__builtin_isinf(r)) errno = ERANGE;
     return r;
   }
+  if (x != x || y != y || z != z) return _velk_nan_of(x != x ? x : y, y != y ? y : z);
   /* An infinite z with a finite product is z, even where x * y overflows. */
   if (__builtin_isinf(z) && __builtin_isfinite(x) && __builtin_isfinite(y)) return z;
   if (x == 0 || y == 0 || z == 0 || !__builtin_isfinite(x) || !__builtin_isfinite(y) || !__builtin_isfinite(z)) {

@@ -5,6 +5,7 @@
  * to float is the one rounding. */
 float fmaf(float x, float y, float z) {
   static const struct _velk_format binary32 = {24, -149, 127, 8, 0x80000000u};
+  if (x != x || y != y || z != z) return _velk_nan_of_floats(x != x ? x : y, y != y ? y : z);
   if (x == 0 || y == 0 || z == 0 || !__builtin_isfinite(x) || !__builtin_isfinite(y) || !__builtin_isfinite(z)) {
     float r = (float)((double)x * (double)y + (double)z);
     if (r != r && x == x && y == y && z == z) errno = EDOM;

@@ -6,7 +6,7 @@ double _velk_fmod(double x, double y) {
   _velk_u64 xb = _velk_bits(x), yb = _velk_bits(y);
   _velk_u64 ax = xb & ~_VELK_SIGN, ay = yb & ~_VELK_SIGN;
   struct _velk_remainder rem;
-  if (x != x || y != y) return x + y;
+  if (x != x || y != y) return _velk_nan_of(x, y);
   if (ay == 0 || _velk_biased_exponent(ax) == 0x7ff) {
     errno = EDOM;
     return (x * y) / (x * y);

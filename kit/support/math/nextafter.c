@@ -6,7 +6,7 @@
 double nextafter(double x, double y) {
   _velk_u64 bits = _velk_bits(x);
   double next;
-  if (x != x || y != y) return x + y;
+  if (x != x || y != y) return _velk_nan_of(x, y);
   if (x == y) return y;
   if (x == 0) bits = (_velk_bits(y) & _VELK_SIGN) | 1;
   else if ((x < y) == !(bits & _VELK_SIGN)) ++bits;

@@ -8,7 +8,7 @@ double remquo(double x, double y, int* quotient) {
   struct _velk_remainder rem;
   unsigned n;
   *quotient = 0;
-  if (x != x || y != y) return x + y;
+  if (x != x || y != y) return _velk_nan_of(x, y);
   if (ay == 0 || _velk_biased_exponent(ax) == 0x7ff) {
     errno = EDOM;
     return (x * y) / (x * y);
