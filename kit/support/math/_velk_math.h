@@ -83,6 +83,11 @@ static inline double vm_set_errno(double result, int error) {
   return result;
 }
 
+/* The NaN of a function of two operands of which one at least is a NaN:
+ * the first NaN, quieted. (x + y would leave the choice to the compiler's
+ * order of operands, which differs between the two builds.) */
+static inline double vm_nan2(double a, double b) { return a != a ? a + a : b + b; }
+
 /* ---- Exact transformations and pair arithmetic ---- */
 
 /* a + b = s + e exactly, when |a| >= |b| or a == 0. */

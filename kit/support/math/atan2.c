@@ -24,7 +24,7 @@ static double atan2_special(double y, double x) {
  * negative. */
 double atan2(double y, double x) {
   if (x != x || y != y)
-    return x + y;
+    return vm_nan2(y, x);
   double a = vm_fabs(y), b = vm_fabs(x);
   if (a == 0 || b == 0 || a == __builtin_inf() || b == __builtin_inf())
     return atan2_special(y, x);

@@ -10,7 +10,7 @@ double hypot(double x, double y) {
   if (a == __builtin_inf() || b == __builtin_inf())
     return __builtin_inf();
   if (a != a || b != b)
-    return x + y;
+    return vm_nan2(x, y);
   if (a < b) {
     double t = a;
     a = b;

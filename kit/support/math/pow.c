@@ -18,7 +18,7 @@ static int integer_kind(double y) {
 /* Zero, infinite and NaN operands (x == 1 and y == 0 are handled before). */
 static double pow_special(double x, double y) {
   if (x != x || y != y)
-    return x + y;
+    return vm_nan2(x, y);
   double ax = vm_fabs(x);
   int kind = integer_kind(y);
   if (y == __builtin_inf() || y == -__builtin_inf()) {
