@@ -23,8 +23,8 @@ typedef struct {
 } vm_pair;
 
 extern const double _velk_exp_tab[256][2];
-extern const double _velk_log_tab[128][3];
-extern const double _velk_sincos_tab[52][4];
+extern const double _velk_log_tab[256][3];
+extern const double _velk_sincos_tab[64][10];
 extern const double _velk_atan_tab[65][2];
 extern const uint32_t _velk_two_over_pi[42];
 
@@ -204,6 +204,15 @@ static inline vm_pair vm_sqrt_pair(vm_pair a) {
 #define VM_PIO2_3 0x1.3198a2e000000p-69
 #define VM_PIO2_4 0x1.b839a252049c1p-104
 #define VM_2_PI 0x1.45f306dc9c883p-1
+/* pi/128 in three pieces of 31 bits (k * each is exact for |k| < 2^22) and
+ * a fourth: 146 bits; and in two, the first of 46 bits. */
+#define VM_PIO128_1 0x1.921fb54400000p-6
+#define VM_PIO128_2 0x1.0b4611a800000p-40
+#define VM_PIO128_3 -0x1.d9cceba400000p-72
+#define VM_PIO128_4 0x1.b839a252049c1p-110
+#define VM_PIO128_46 0x1.921fb54442d00p-6
+#define VM_PIO128_46_REST 0x1.8469898cc5170p-54
+#define VM_128_PI 0x1.45f306dc9c883p+5
 
 /* Rounds a double to an integer-valued double, ties either way, for
  * |x| < 2^51: adding 1.5 * 2^52 leaves the integer part in the low bits. */
@@ -220,19 +229,24 @@ static inline double vm_round_int(double x) {
  * k*C1 is within a factor 2 of x, and exact because C1 has 34 bits and
  * |k| < 2^19); k*C2 adds an error below 2^-82. The pair input (x, xlo)
  * serves pow and the hyperbolic functions. Result: 2^k2 (hi + lo) with a
- * relative error below 2^-62 and hi in [0.99, 2.01]. */
+ * relative error below 2^-62, hi in [1, 2) and lo below 2^-9 hi (not
+ * normalized: the caller adds them). */
 static inline vm_pair vm_exp_kernel(double x, double xlo, int* k2) {
-  double kd = vm_round_int(x * VM_256_LN2);
-  int k = (int)kd;
+  const double shifter = 0x1.8p52;
+  double ks = x * VM_256_LN2 + shifter;
+  int k = (int)(uint32_t)vm_bits(ks); /* the integer in the low bits */
+  double kd = ks - shifter;
   double t = x - kd * VM_LN2_256_34;
   double u = kd * VM_LN2_256_REST;
   double r = t - u;
   double rlo = ((t - r) - u) + xlo;
-  double p = r + r * r * (0.5 + r * (0x1.5555555555555p-3 + r * (0x1.5555555555555p-5 + r * 0x1.1111111111111p-7)));
+  double r2 = r * r;
+  /* Estrin's scheme: (r + r^2/2) + r^3 (1/6 + r/24 + r^2/120) */
+  double p = (r + 0.5 * r2) + (r2 * r) * ((0x1.5555555555555p-3 + r * 0x1.5555555555555p-5) + r2 * 0x1.1111111111111p-7);
   p += rlo + r * rlo;
   const double* T = _velk_exp_tab[k & 255];
   *k2 = k >> 8;
-  return vm_fast_two_sum(T[0], T[1] + T[0] * p);
+  return vm_pair_of(T[0], T[1] + T[0] * p);
 }
 
 /* 2^n (v.hi + v.lo) rounded once to the subnormal grid 2^-1074, for
@@ -272,6 +286,7 @@ static inline double vm_exp_finish(vm_pair e, int k) {
 static inline vm_pair vm_exp_pair(double x, double xlo) {
   int k2;
   vm_pair e = vm_exp_kernel(x, xlo, &k2);
+  e = vm_fast_two_sum(e.hi, e.lo);
   double s = vm_pow2(k2);
   return vm_pair_of(e.hi * s, e.lo * s);
 }
@@ -311,18 +326,15 @@ static inline double vm_half_exp(double a) {
 }
 
 /* ---- log ----
- * x = 2^e m with m in [0.70, 1.42); the 7 fraction bits after the leading
- * one pick the cell i and c ~ 1/m with 26 bits from the table, so that
- * r = m c - 1 is exact as a pair (m is split in two halves of 27 and 26
- * bits, each product with c exact; m_hi c - 1 is exact by Sterbenz).
- * |r| < 2^-7, and log x = e ln 2 - log c + log1p(r), with
- * log1p(r) = r - r^2/2 + r^3 (1/3 - r/4 + ... - r^7/10): the next term is
- * below 2^-77. The r^2/2 term is an exact product; the rest is below 2^-21
- * and is formed with a relative error 2^-50. Overall relative error below
- * 2^-66 (2^-64 where the terms cancel near cell edges). The pair input
- * (x, xlo) serves log1p and the inverse hyperbolic functions; x > 0 normal
- * or subnormal, finite. */
-static inline vm_pair vm_log_pair(double x, double xlo) {
+ * x = 2^e m with m in [0.70, 1.42): the 8 fraction bits after the leading
+ * one pick the cell i, and c ~ 1/m with 8 significant bits from the table.
+ * r = m c - 1 is exact in double: m c is a multiple of 2^-60 and |r| <
+ * 2^-7, so r has at most 53 bits; it is formed as (m_hi c - 1) + m_lo c,
+ * m_hi being m's upper 45 bits, each product exact and the first
+ * difference exact by Sterbenz. Then log x = e ln 2 - log c + log1p(r).
+ * The low part xlo of a pair input (log1p, the inverse hyperbolic
+ * functions) adds xlo c / m to r. Returns the row of the table. */
+static inline const double* vm_log_reduce(double x, double xlo, int* exponent, double* r, double* rlo) {
   uint64_t b = vm_bits(x);
   int e = (int)(b >> 52);
   if (e == 0) { /* subnormal: scale up */
@@ -332,22 +344,29 @@ static inline vm_pair vm_log_pair(double x, double xlo) {
     e = (int)(b >> 52) - 54;
   }
   e -= 1023;
-  int i = (int)(b >> 45) & 127;
+  int i = (int)(b >> 44) & 255;
   uint64_t mb = (b & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
-  if (i >= 53) {
-    mb -= 0x0010000000000000ull; /* halve m */
-    e += 1;
-  }
-  double m = vm_double(mb);
-  double mlo = xlo == 0.0 ? 0.0 : vm_scale(xlo, -e);
+  int half = (i + 150) >> 8; /* i >= 106: halve m (no branch: random inputs would mispredict it) */
+  mb -= (uint64_t)half << 52;
+  e += half;
   const double* L = _velk_log_tab[i];
   double c = L[0];
-  double mh = vm_double(mb & 0xFFFFFFFFFC000000ull);
-  double ml = m - mh;
-  vm_pair r = vm_two_sum(mh * c - 1.0, ml * c);
-  r.lo += mlo * c;
-  r = vm_fast_two_sum(r.hi, r.lo);
-  double rh = r.hi;
+  double mh = vm_double(mb & 0xFFFFFFFFFFFFFF00ull);
+  *r = (mh * c - 1.0) + (vm_double(mb) - mh) * c;
+  *rlo = xlo == 0.0 ? 0.0 : vm_scale(xlo, -e) * c;
+  *exponent = e;
+  return L;
+}
+
+/* log of x + xlo (x > 0 finite) as a pair for pow and the inverse
+ * hyperbolic functions: log1p(r) = r - r^2/2 + r^3 (1/3 - r/4 + ... -
+ * r^7/10), the next term below 2^-77; r^2/2 an exact product, the rest
+ * (below 2^-21) formed with a relative error 2^-50. Relative error of the
+ * result below 2^-66. */
+static inline vm_pair vm_log_pair(double x, double xlo) {
+  int e;
+  double rh, rl;
+  const double* L = vm_log_reduce(x, xlo, &e, &rh, &rl);
   double poly = 0x1.5555555555555p-2 +
                 rh * (-0.25 + rh * (0.2 + rh * (-0x1.5555555555555p-3 +
                 rh * (0x1.2492492492492p-3 + rh * (-0.125 + rh * (0x1.c71c71c71c71cp-4 + rh * -0.1))))));
@@ -356,34 +375,68 @@ static inline vm_pair vm_log_pair(double x, double xlo) {
   vm_pair a = vm_fast_two_sum(ed * VM_LN2_42, L[1]); /* |e ln 2| > |log c| unless e == 0 */
   vm_pair s = vm_two_sum(rh, -0.5 * sq.hi);
   vm_pair t = vm_two_sum(a.hi, s.hi);
-  double low = t.lo + a.lo + s.lo + ed * VM_LN2_42_REST + L[2] + (r.lo - rh * r.lo) - 0.5 * sq.lo +
+  double low = t.lo + a.lo + s.lo + ed * VM_LN2_42_REST + L[2] + (rl - rh * rl) - 0.5 * sq.lo +
                rh * sq.hi * poly;
   return vm_fast_two_sum(t.hi, low);
 }
 
+/* log of x + xlo (x > 0 finite) as an unnormalized pair, for log, log2,
+ * log10 and log1p: log x = (e ln 2 - log c) + r + (r^2 (-1/2 + r (1/3 - r/4
+ * + ... - r^6/8)) + the low parts). The series stops at r^8 (the next term
+ * is below 2^-62.4 relative), r^2 is a plain product: with |r| < 2^-7 its
+ * rounding is below 2^-62 of the result, whether the table's term is 0
+ * (near 1, where the result is about r) or at least 2^-8 (elsewhere, where
+ * |r| is below half of it). The three large terms are summed exactly;
+ * relative error below 2^-60. */
+static inline vm_pair vm_log_fast(double x, double xlo) {
+  int e;
+  double rh, rl;
+  const double* L = vm_log_reduce(x, xlo, &e, &rh, &rl);
+  double r2 = rh * rh;
+  double poly = ((0x1.5555555555555p-2 - 0.25 * rh) + r2 * (0.2 - 0x1.5555555555555p-3 * rh)) +
+                (r2 * r2) * (0x1.2492492492492p-3 - 0.125 * rh);
+  double ed = (double)e;
+  vm_pair a = vm_fast_two_sum(ed * VM_LN2_42, L[1]);
+  vm_pair s = vm_fast_two_sum(a.hi, rh);
+  double low = s.lo + a.lo + (ed * VM_LN2_42_REST + L[2]) + r2 * (rh * poly - 0.5);
+  if (xlo != 0.0)
+    low += rl - rh * rl;
+  return vm_pair_of(s.hi, low);
+}
+
+/* p times the constant c (cl its low part) as a pair, c split at compile
+ * time: relative error below 2^-104 plus that of p. */
+static inline vm_pair vm_mul_const(vm_pair p, double c, double cl) {
+  vm_pair q = vm_two_prod(p.hi, c);
+  return vm_fast_two_sum(q.hi, q.lo + (p.lo * c + p.hi * cl));
+}
+
 /* ---- Reduction of angles ----
- * x = k pi/2 + r with |r| <= pi/4 (a pair), k mod 4 returned. Below 2^20
- * the difference with three 33-bit pieces of pi/2 is exact (Sterbenz for
- * the first, exact pair sums for the rest) and the fourth piece errs by
- * 2^-133 absolute: far below the closest approach of a double under 2^20
- * to a multiple of pi/2. Above, vm_reduce_huge. */
+ * x = K pi/128 + r with |r| <= pi/256 (a pair); K mod 256 is returned: its
+ * upper two bits the quadrant, its lower six the point j pi/128 of the
+ * table. Below 2^16 the difference with three 31-bit pieces of pi/128 is
+ * exact (Sterbenz for the first, exact pair sums for the next) and the
+ * fourth piece errs by 2^-130 absolute: far below the closest approach of
+ * a double under 2^16 to a multiple of pi/2, and below 2^-66 of |r|
+ * elsewhere. Above, Payne and Hanek's reduction to a quadrant and |r| <=
+ * pi/4, then the multiple of pi/128 nearest r taken off with a 46-bit
+ * piece (exact, by Sterbenz) and the rest. */
 static inline int vm_reduce_huge(double x, vm_pair* r);
 
 static inline int vm_reduce(double x, vm_pair* r) {
-  double ax = vm_fabs(x);
-  if (ax <= VM_PI_4_HI) {
-    *r = vm_pair_of(x, 0.0);
-    return 0;
+  if (vm_fabs(x) < 0x1p16) {
+    double kd = vm_round_int(x * VM_128_PI);
+    double t = x - kd * VM_PIO128_1;
+    vm_pair a = vm_two_sum(t, -kd * VM_PIO128_2);
+    vm_pair b = vm_two_sum(a.hi, -kd * VM_PIO128_3);
+    *r = vm_fast_two_sum(b.hi, (b.lo + a.lo) - kd * VM_PIO128_4);
+    return (int)(int64_t)kd & 255;
   }
-  if (ax < 0x1p20) {
-    double kd = vm_round_int(x * VM_2_PI);
-    double t = x - kd * VM_PIO2_1;
-    vm_pair a = vm_two_sum(t, -kd * VM_PIO2_2);
-    vm_pair b = vm_two_sum(a.hi, -kd * VM_PIO2_3);
-    *r = vm_fast_two_sum(b.hi, (b.lo + a.lo) - kd * VM_PIO2_4);
-    return (int)((int64_t)kd & 3);
-  }
-  return vm_reduce_huge(x, r);
+  vm_pair v;
+  int q = vm_reduce_huge(x, &v);
+  double kd = vm_round_int(v.hi * VM_128_PI);
+  *r = vm_fast_two_sum(v.hi - kd * VM_PIO128_46, v.lo - kd * VM_PIO128_46_REST);
+  return (q * 64 + (int)kd) & 255;
 }
 
 /* Payne and Hanek's reduction for |x| >= 2^20: x = M 2^E with M a 53-bit
@@ -447,46 +500,57 @@ static inline int vm_reduce_huge(double x, vm_pair* r) {
   return quadrant & 3;
 }
 
-/* sin and cos of a reduced angle r (a pair, |r| <= pi/4 + 2^-40), each a
- * pair with a relative error below 2^-60. r = j/64 + t, |t| <= 1/128 (t is
- * exact by Sterbenz); sin(r) = S cos t + C sin t, cos(r) = C cos t - S sin t
- * with S, C from the table (106 bits). sin t - t and cos t - 1 by their
- * series to t^7 and t^6: the next terms are below 2^-74 relative. The large
- * products (C t, S t) are exact pairs; the rest is below 2^-14 and is
- * formed with a relative error 2^-51. */
+/* sin and cos of a + r, a = j pi/128 (j = K mod 64), r a reduced angle
+ * (a pair, |r| <= pi/256 + 2^-40), with a relative error below 2^-60.
+ * With (A, B) = (sin a, cos a) for the sine and (cos a, -sin a) for the
+ * cosine, the value is A cos r + B sin r = A + B r + (A (cos r - 1) +
+ * B (sin r - r)), plus B rl for the low part rl of r (its second-order term
+ * is below 2^-61 relative). sin r - r and cos r - 1 by their series to r^7
+ * and r^6: the next terms are below 2^-66 relative. B r is exact: r's upper
+ * 26 bits times B's 27-bit head, the rest below 2^-33 and rounded at 2^-86;
+ * the other terms are below 2^-13 and formed with a relative error 2^-51.
+ * One formula for both, the table's group chosen by index: no branch on
+ * the quadrant, which random arguments would mispredict. */
+typedef struct {
+  double t, tl, th, st, ct;
+  const double* T;
+} vm_angle;
+
+static inline vm_angle vm_angle_split(vm_pair r, int K) {
+  vm_angle a;
+  a.t = r.hi;
+  a.tl = r.lo;
+  a.th = vm_double(vm_bits(a.t) & 0xFFFFFFFFF8000000ull);
+  double t2 = a.t * a.t;
+  a.st = a.t * t2 * (-0x1.5555555555555p-3 + t2 * (0x1.1111111111111p-7 + t2 * -0x1.a01a01a01a01ap-13));
+  a.ct = t2 * (-0.5 + t2 * (0x1.5555555555555p-5 + t2 * -0x1.6c16c16c16c17p-10));
+  a.T = _velk_sincos_tab[K & 63];
+  return a;
+}
+
+/* sin(a + r) for cosine == 0, cos(a + r) for cosine == 1, as an
+ * unnormalized pair. */
+static inline vm_pair vm_trig_of(const vm_angle* a, int cosine) {
+  const double* G = a->T + 5 * cosine;
+  vm_pair h = vm_fast_two_sum(G[0], G[3] * a->th);
+  double low = h.lo + G[1] + G[3] * (a->t - a->th) + G[4] * a->t + G[2] * a->tl + G[0] * a->ct + G[2] * a->st;
+  return vm_pair_of(h.hi, low);
+}
+
+/* sin and cos of a pair r with |r| <= 2 as normalized pairs (relative
+ * error below 2^-60), for other kernels: r less the nearest multiple K of
+ * pi/128 (the 46-bit piece times K is exact and the difference exact by
+ * Sterbenz), then the kernel above with K's quadrant. */
 static inline void vm_sincos_pair(vm_pair r, vm_pair* s, vm_pair* c) {
-  double sign = 1.0;
-  if (r.hi < 0) {
-    r = vm_neg(r);
-    sign = -1.0;
-  }
-  double jd = vm_round_int(r.hi * 64.0);
-  int j = (int)jd;
-  double t = r.hi - jd * 0.015625;
-  double tl = r.lo;
-  double t2 = t * t;
-  double st = t * t2 * (-0x1.5555555555555p-3 + t2 * (0x1.1111111111111p-7 + t2 * -0x1.a01a01a01a01ap-13));
-  double ct = t2 * (-0.5 + t2 * (0x1.5555555555555p-5 + t2 * -0x1.6c16c16c16c17p-10));
-  if (j == 0) {
-    vm_pair sv = vm_fast_two_sum(t, tl + st);
-    vm_pair cv = vm_fast_two_sum(1.0, ct - t * tl);
-    *s = vm_pair_of(sign * sv.hi, sign * sv.lo);
-    *c = cv;
-    return;
-  }
-  const double* T = _velk_sincos_tab[j];
-  double S = T[0], Sl = T[1], C = T[2], Cl = T[3];
-  /* sin: S + C t + (S (cos t - 1) + C (sin t - t) + C tl + Cl t + Sl) */
-  vm_pair ctp = vm_two_prod(C, t);
-  vm_pair a = vm_two_sum(S, ctp.hi);
-  double low = a.lo + ctp.lo + Sl + Cl * t + C * tl + S * ct + C * st;
-  vm_pair sv = vm_fast_two_sum(a.hi, low);
-  *s = vm_pair_of(sign * sv.hi, sign * sv.lo);
-  /* cos: C - S t + (C (cos t - 1) - S (sin t - t) - S tl - Sl t + Cl) */
-  vm_pair stp = vm_two_prod(S, t);
-  vm_pair b = vm_two_sum(C, -stp.hi);
-  low = b.lo - stp.lo + Cl - Sl * t - S * tl + C * ct - S * st;
-  *c = vm_fast_two_sum(b.hi, low);
+  double kd = vm_round_int(r.hi * VM_128_PI);
+  int K = (int)kd;
+  vm_pair t = vm_fast_two_sum(r.hi - kd * VM_PIO128_46, r.lo - kd * VM_PIO128_46_REST);
+  vm_angle a = vm_angle_split(t, K);
+  vm_pair sv = vm_trig_of(&a, (K >> 6) & 1), cv = vm_trig_of(&a, (~K >> 6) & 1);
+  sv = vm_fast_two_sum(sv.hi, sv.lo);
+  cv = vm_fast_two_sum(cv.hi, cv.lo);
+  *s = (K >> 7) & 1 ? vm_neg(sv) : sv;
+  *c = ((K + 64) >> 7) & 1 ? vm_neg(cv) : cv;
 }
 
 /* ---- atan ----

@@ -45,27 +45,39 @@ write("_velk_exp_table", "2^(j/256), j = 0..255, as (hi, lo): the table of exp, 
       "const double _velk_exp_tab[256][2]",
       [tuple(hexd(p) for p in pair(mp.power(2, mp.mpf(j) / 256))) for j in range(256)])
 
-# The log table: cell i holds the doubles whose top 7 fraction bits are i.
-# Cells from 53 on lie at or above sqrt(2) and are taken at half their value
-# (so that the reduced argument m lies in [0.70, 1.42)). c is 1/(cell centre)
-# to 26 bits, so that m * c is exact in two products; the two cells next to 1
-# take c = 1, so that log near 1 sees r = m - 1 exactly.
+# The log table: cell i holds the doubles whose top 8 fraction bits are i.
+# Cells from 106 on lie at or above sqrt(2) and are taken at half their value
+# (so that the reduced argument m lies in [0.70, 1.42)). c is near 1/(cell
+# centre) with 8 significant bits, so that r = m c - 1 is exact in double
+# (m c is a multiple of 2^-60 and |r| < 2^-7); the two cells next to 1 take
+# c = 1, so that log near 1 sees r = m - 1.
 rows = []
-for i in range(128):
-    centre = (1 + (mp.mpf(i) + 0.5) / 128) / (2 if i >= 53 else 1)
-    c = mp.mpf(1) if i in (0, 127) else rnd(1 / centre, 26)
+for i in range(256):
+    half = i >= 106
+    lo_m = (1 + mp.mpf(i) / 256) / (2 if half else 1)
+    hi_m = (1 + mp.mpf(i + 1) / 256) / (2 if half else 1)
+    c = mp.mpf(1) if i in (0, 255) else rnd(2 / (lo_m + hi_m), 8)
+    worst = max(abs(lo_m * c - 1), abs(hi_m * c - 1))
+    assert worst < mp.mpf(2) ** -7, (i, worst)
     hi, lo = pair(-mp.log(c))
     rows.append((hexd(c), hexd(hi), hexd(lo)))
-write("_velk_log_table", "c and -log(c) as (hi, lo) for the 128 cells of the log's reduction.",
-      "const double _velk_log_tab[128][3]", rows)
+write("_velk_log_table", "c and -log(c) as (hi, lo) for the 256 cells of the log's reduction.",
+      "const double _velk_log_tab[256][3]", rows)
 
-# sin and cos of j/64, j = 0..51, each as (hi, lo).
+# For j = 0..63 and a = j pi/128, two groups of five: (A, A's low part, B,
+# B's 27-bit head, B's rest) with A + B t = sin(a + t) to first order in the
+# first group (A = sin a, B = cos a) and cos(a + t) in the second (A = cos a,
+# B = -sin a).
 rows = []
-for j in range(52):
-    s, c = pair(mp.sin(mp.mpf(j) / 64)), pair(mp.cos(mp.mpf(j) / 64))
-    rows.append(tuple(hexd(v) for v in (*s, *c)))
-write("_velk_sincos_table", "sin(j/64) and cos(j/64) as (hi, lo), j = 0..51.",
-      "const double _velk_sincos_tab[52][4]", rows)
+for j in range(64):
+    sv, cv = mp.sin(j * mp.pi / 128), mp.cos(j * mp.pi / 128)
+    group = []
+    for a, b in ((sv, cv), (cv, -sv)):
+        b1 = rnd(b, 27)
+        group += [*pair(a), rnd(b), b1, b - b1]
+    rows.append(tuple(hexd(v) for v in group))
+write("_velk_sincos_table", "sin and cos of j pi/128 + t to first order: (A, A low, B, B head, B rest) twice, j = 0..63.",
+      "const double _velk_sincos_tab[64][10]", rows)
 
 # atan(j/64), j = 0..64.
 write("_velk_atan_table", "atan(j/64) as (hi, lo), j = 0..64.", "const double _velk_atan_tab[65][2]",
@@ -94,6 +106,13 @@ pp2 = rnd(r, 33); r -= pp2
 pp3 = rnd(r, 33); r -= pp3
 print("pi/2 33x3+53:", hexd(p1), hexd(pp2), hexd(pp3), hexd(r))
 print("2/pi:", hexd(2 / mp.pi))
+p = mp.pi / 128
+p1 = rnd(p, 31); r = p - p1
+pp2 = rnd(r, 31); r -= pp2
+pp3 = rnd(r, 31); r -= pp3
+print("pi/128 31x3+53:", hexd(p1), hexd(pp2), hexd(pp3), hexd(r), "128/pi:", hexd(1 / p))
+q1 = rnd(p, 46)
+print("pi/128 46+53:", hexd(q1), hexd(p - q1))
 for name, val in (("pi/2", p2), ("pi", mp.pi), ("pi/4", mp.pi / 4), ("1/ln2", 1 / ln2),
                   ("1/ln10", 1 / mp.log(10)), ("log10(2)", mp.log10(2)), ("ln2", ln2)):
     print(name, tuple(hexd(p) for p in pair(val)))

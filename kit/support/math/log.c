@@ -15,6 +15,6 @@ static double log_special(double x) {
 double log(double x) {
   if (!(x > 0 && x < __builtin_inf()))
     return log_special(x);
-  vm_pair l = vm_log_pair(x, 0.0);
-  return l.hi;
+  vm_pair l = vm_log_fast(x, 0.0);
+  return l.hi + l.lo;
 }

@@ -14,6 +14,6 @@ double log1p(double x) {
     return x < 0 ? vm_set_errno(__builtin_nan(""), EDOM) : x;
   }
   vm_pair u = vm_two_sum(1.0, x);
-  vm_pair l = vm_log_pair(u.hi, u.lo);
-  return l.hi;
+  vm_pair l = vm_log_fast(u.hi, u.lo);
+  return l.hi + l.lo;
 }

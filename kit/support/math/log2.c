@@ -10,6 +10,7 @@ double log2(double x) {
       return vm_set_errno(-__builtin_inf(), ERANGE);
     return x < 0 ? vm_set_errno(__builtin_nan(""), EDOM) : x;
   }
-  vm_pair l = vm_mul(vm_log_pair(x, 0.0), vm_pair_of(VM_INV_LN2_HI, VM_INV_LN2_LO));
+  vm_pair l0 = vm_log_fast(x, 0.0);
+  vm_pair l = vm_mul_const(vm_fast_two_sum(l0.hi, l0.lo), VM_INV_LN2_HI, VM_INV_LN2_LO);
   return l.hi;
 }
