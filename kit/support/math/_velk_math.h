@@ -593,6 +593,35 @@ static inline vm_pair vm_atan_ratio(vm_pair n, vm_pair d) {
   return vm_add(vm_pair_of(VM_PI_2_HI, VM_PI_2_LO), vm_neg(a));
 }
 
+/* atan(n/d) for finite 0 <= n <= d, d > 0, scaled so that d is below
+ * 2^990 and n above 2^-960 (or 0), as an unnormalized pair with a relative
+ * error below 2^-60. With c = j/64 nearest n/d (from a plain quotient),
+ * atan(n/d) = atan(c) + atan(t), t = (n - c d)/(d + c n): d and n are cut
+ * into their upper 46 bits and the rest, so that c times each part is
+ * exact; n - c d_hi is exact by Sterbenz, the numerator and the denominator
+ * exact pairs, and t a pair quotient (j = 0 gives t = n/d). |t| <= 2^-7;
+ * atan t = t - t^3/3 + ... + t^9/9, the next term below 2^-73 relative. */
+static inline vm_pair vm_atan_core(double n, double d) {
+  double jd = vm_round_int(n / d * 64.0);
+  double c = jd * 0.015625;
+  const uint64_t head = 0xFFFFFFFFFFFFFF80ull;
+  double dh = vm_double(vm_bits(d) & head), nh = vm_double(vm_bits(n) & head);
+  vm_pair num = vm_two_sum(n - c * dh, -c * (d - dh));
+  vm_pair den = vm_two_sum(d, c * nh);
+  den.lo += c * (n - nh);
+  /* t = num/den as a pair: a product by 1/den, corrected by the exact
+   * remainder num - t den (one division on the path instead of two). */
+  double inv = 1.0 / den.hi;
+  double th = num.hi * inv;
+  vm_pair p = vm_two_prod(th, den.hi);
+  vm_pair t = vm_pair_of(th, (((num.hi - p.hi) - p.lo) + num.lo - th * den.lo) * inv);
+  double t2 = t.hi * t.hi;
+  double poly = t.hi * t2 * ((-0x1.5555555555555p-2 + t2 * 0.2) + (t2 * t2) * (-0x1.2492492492492p-3 + t2 * 0x1.c71c71c71c71cp-4));
+  const double* A = _velk_atan_tab[(int)jd];
+  vm_pair a = vm_fast_two_sum(A[0], t.hi);
+  return vm_pair_of(a.hi, a.lo + A[1] + t.lo + poly);
+}
+
 /* ---- float forms ----
  * A float function evaluates its double form and rounds once: the double
  * result errs by about 0.5 ulp of double, so the float result is within

@@ -47,8 +47,16 @@ double atan2(double y, double x) {
     a *= 0x1p-600;
     b *= 0x1p-600;
   }
-  angle = vm_atan_ratio(vm_pair_of(a, 0.0), vm_pair_of(b, 0.0));
-  if (x < 0)
-    angle = vm_add(vm_pair_of(VM_PI_HI, VM_PI_LO), vm_neg(angle));
-  return vm_copysign(angle.hi, y);
+  /* angle = base + sign atan(small/large): 0 + phi, pi/2 - phi when
+   * |y| > |x|, pi - phi when x < 0, pi/2 + phi for both */
+  static const double base[4][3] = {{0.0, 0.0, 1.0},
+                                    {VM_PI_2_HI, VM_PI_2_LO, -1.0},
+                                    {VM_PI_HI, VM_PI_LO, -1.0},
+                                    {VM_PI_2_HI, VM_PI_2_LO, 1.0}};
+  int swap = a > b;
+  const double* B = base[swap | (x < 0) << 1];
+  vm_pair phi = swap ? vm_atan_core(b, a) : vm_atan_core(a, b);
+  vm_pair h = vm_two_sum(B[0], B[2] * phi.hi);
+  double r = h.hi + (h.lo + B[1] + B[2] * phi.lo);
+  return vm_copysign(r, y);
 }
