@@ -231,6 +231,16 @@ static inline double vm_round_int(double x) {
  * serves pow and the hyperbolic functions. Result: 2^k2 (hi + lo) with a
  * relative error below 2^-62, hi in [1, 2) and lo below 2^-9 hi (not
  * normalized: the caller adds them). */
+static inline vm_pair vm_exp_table(int k, double r, double rlo, int* k2) {
+  double r2 = r * r;
+  /* Estrin's scheme: (r + r^2/2) + r^3 (1/6 + r/24 + r^2/120) */
+  double p = (r + 0.5 * r2) + (r2 * r) * ((0x1.5555555555555p-3 + r * 0x1.5555555555555p-5) + r2 * 0x1.1111111111111p-7);
+  p += rlo + r * rlo;
+  const double* T = _velk_exp_tab[k & 255];
+  *k2 = k >> 8;
+  return vm_pair_of(T[0], T[1] + T[0] * p);
+}
+
 static inline vm_pair vm_exp_kernel(double x, double xlo, int* k2) {
   const double shifter = 0x1.8p52;
   double ks = x * VM_256_LN2 + shifter;
@@ -239,14 +249,18 @@ static inline vm_pair vm_exp_kernel(double x, double xlo, int* k2) {
   double t = x - kd * VM_LN2_256_34;
   double u = kd * VM_LN2_256_REST;
   double r = t - u;
-  double rlo = ((t - r) - u) + xlo;
-  double r2 = r * r;
-  /* Estrin's scheme: (r + r^2/2) + r^3 (1/6 + r/24 + r^2/120) */
-  double p = (r + 0.5 * r2) + (r2 * r) * ((0x1.5555555555555p-3 + r * 0x1.5555555555555p-5) + r2 * 0x1.1111111111111p-7);
-  p += rlo + r * rlo;
-  const double* T = _velk_exp_tab[k & 255];
-  *k2 = k >> 8;
-  return vm_pair_of(T[0], T[1] + T[0] * p);
+  return vm_exp_table(k, r, ((t - r) - u) + xlo, k2);
+}
+
+/* 2^x = 2^(k/256) exp(r) with k = round(256 x), r = (x - k/256) ln 2: the
+ * difference is exact (Sterbenz), |r| <= ln(2)/512, and the product's
+ * rounding, 2^-53 |r|, is below 2^-62.5 relative. For |x| < 1100. */
+static inline vm_pair vm_exp2_kernel(double x, int* k2) {
+  const double shifter = 0x1.8p52;
+  double ks = x * 256.0 + shifter;
+  int k = (int)(uint32_t)vm_bits(ks);
+  double d = x - (ks - shifter) * 0.00390625;
+  return vm_exp_table(k, d * VM_LN2_HI, d * VM_LN2_LO, k2);
 }
 
 /* 2^n (v.hi + v.lo) rounded once to the subnormal grid 2^-1074, for
@@ -367,10 +381,13 @@ static inline vm_pair vm_log_pair(double x, double xlo) {
   int e;
   double rh, rl;
   const double* L = vm_log_reduce(x, xlo, &e, &rh, &rl);
-  double poly = 0x1.5555555555555p-2 +
-                rh * (-0.25 + rh * (0.2 + rh * (-0x1.5555555555555p-3 +
-                rh * (0x1.2492492492492p-3 + rh * (-0.125 + rh * (0x1.c71c71c71c71cp-4 + rh * -0.1))))));
-  vm_pair sq = vm_two_prod(rh, rh);
+  double r2 = rh * rh, r4 = r2 * r2;
+  double poly = ((0x1.5555555555555p-2 - 0.25 * rh) + r2 * (0.2 - 0x1.5555555555555p-3 * rh)) +
+                r4 * ((0x1.2492492492492p-3 - 0.125 * rh) + r2 * (0x1.c71c71c71c71cp-4 - 0.1 * rh));
+  /* r^2 to 2^-79: with r = h + l, h its upper 26 bits, h^2 is exact and
+   * l (r + h) errs by 2^-53 of 2^-26 r^2 */
+  double rhh = vm_double(vm_bits(rh) & 0xFFFFFFFFF8000000ull), rhl = rh - rhh;
+  vm_pair sq = vm_fast_two_sum(rhh * rhh, rhl * (rh + rhh));
   double ed = (double)e;
   vm_pair a = vm_fast_two_sum(ed * VM_LN2_42, L[1]); /* |e ln 2| > |log c| unless e == 0 */
   vm_pair s = vm_two_sum(rh, -0.5 * sq.hi);
