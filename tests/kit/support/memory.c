@@ -50,7 +50,11 @@ int main(void) {
    * fold the call of a constant text. */
   expect(strchr("abc", 0) == NULL && strchr(buffer, 0) == NULL, "strchr(s, 0) is null");
   expect(strrchr("abc", 0) != NULL, "strrchr(s, 0) finds the terminator");
-  expect(fmod(1, 0.1) == 0, "fmod(1, 0.1) is the module's 0");
+  /* <math.h>'s fmod is the exact remainder; (fmod) after #undef is the
+   * module's, which rounds through its quotient. */
+  expect(fmod(1, 0.1) == 0x1.9999999999996p-4, "fmod(1, 0.1) is the exact remainder");
+#undef fmod
+  expect(fmod(1, 0.1) == 0, "the module's fmod(1, 0.1) is 0");
   printf("memory functions: %d failures\n", failures);
   return failures != 0;
 }

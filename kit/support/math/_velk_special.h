@@ -1,0 +1,69 @@
+/* What erf, erfc, lgamma and tgamma share: their pieces of polynomials
+ * (gen_special.py writes the tables) and the kernels. Not a header of
+ * programs. The pair arithmetic is that of _velk_math.h. */
+#ifndef _VELK_SPECIAL_H
+#define _VELK_SPECIAL_H
+
+#include "_velk_math.h"
+
+enum { _VELK_PIECE_TERMS = 25 };
+
+/* A polynomial in t = x - middle for x up to upper (from the upper end of
+ * the piece before). */
+struct _velk_piece {
+  double upper, middle;
+  int degree;
+  double c[_VELK_PIECE_TERMS][2];
+};
+
+/* lgamma(x) = (x - zero) times a polynomial in t = x - middle, for x in
+ * [low, high] around a zero of lgamma left of -2. */
+struct _velk_zero_piece {
+  double low, high;
+  double zero[2];
+  double middle;
+  int degree;
+  double c[_VELK_PIECE_TERMS][2];
+};
+extern const struct _velk_zero_piece _velk_lgamma_zero_pieces[];
+extern const int _velk_lgamma_zero_piece_count;
+
+extern const struct _velk_piece _velk_erfc_pieces[];
+extern const int _velk_erfc_piece_count;
+extern const struct _velk_piece _velk_lgamma_pieces[];
+extern const int _velk_lgamma_piece_count;
+extern const double _velk_erf_series[21][2];
+
+/* The piece of x, x within the table's range. */
+static inline const struct _velk_piece* _velk_piece_of(const struct _velk_piece* pieces, int count, double x) {
+  int i = 0;
+  while (i < count - 1 && x > pieces[i].upper) ++i;
+  return &pieces[i];
+}
+
+/* The piece's polynomial at t, Horner's rule on pairs: each step adds a
+ * relative error near 2^-104, so the value keeps the 2^-62 of the fit. */
+static inline vm_pair _velk_polynomial(const double (*c)[2], int degree, double t) {
+  vm_pair acc = vm_pair_of(c[degree][0], c[degree][1]);
+  int k;
+  for (k = degree - 1; k >= 0; --k) acc = vm_add(vm_mul_d(acc, t), vm_pair_of(c[k][0], c[k][1]));
+  return acc;
+}
+static inline vm_pair _velk_piece_value(const struct _velk_piece* p, double t) {
+  return _velk_polynomial(p->c, p->degree, t);
+}
+
+/* erf(x) for |x| < 1 as a pair (relative error below 2^-60). */
+vm_pair _velk_erf_small(double x);
+
+/* erfc(x) for 1/2 <= x < 27.25 as 2^k (hi + lo), hi in [1, 2), with a
+ * relative error below 2^-60. */
+vm_pair _velk_erfc_scaled(double x, int* k);
+
+/* log|gamma(x)| for finite x that is not zero or a negative integer, as a
+ * pair: the absolute error is below 2^-60 max(1, |lgamma(x)|), and below
+ * 2^-60 |lgamma(x)| away from the zeros of lgamma left of 0. *negative
+ * tells the sign of gamma(x). For |x| >= 2^60 the pair may be infinite. */
+vm_pair _velk_lgamma_pair(double x, int* negative);
+
+#endif
