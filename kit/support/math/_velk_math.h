@@ -435,9 +435,10 @@ static inline vm_pair vm_mul_const(vm_pair p, double c, double cl) {
  * exact (Sterbenz for the first, exact pair sums for the next) and the
  * fourth piece errs by 2^-130 absolute: far below the closest approach of
  * a double under 2^16 to a multiple of pi/2, and below 2^-66 of |r|
- * elsewhere. Above, Payne and Hanek's reduction to a quadrant and |r| <=
- * pi/4, then the multiple of pi/128 nearest r taken off with a 46-bit
- * piece (exact, by Sterbenz) and the rest. */
+ * elsewhere. Above, a reduction to a quadrant and |r| <= pi/4 (below 2^20
+ * by four pieces of pi/2, of 33 bits for the first three, which errs by
+ * 2^-133; beyond, Payne and Hanek's), then the multiple of pi/128 nearest
+ * r taken off with a 46-bit piece (exact, by Sterbenz) and the rest. */
 static inline int vm_reduce_huge(double x, vm_pair* r);
 
 static inline int vm_reduce(double x, vm_pair* r) {
@@ -450,7 +451,17 @@ static inline int vm_reduce(double x, vm_pair* r) {
     return (int)(int64_t)kd & 255;
   }
   vm_pair v;
-  int q = vm_reduce_huge(x, &v);
+  int q;
+  if (vm_fabs(x) < 0x1p20) { /* pi/2 in 33-bit pieces: k < 2^20 */
+    double kd = vm_round_int(x * VM_2_PI);
+    double t = x - kd * VM_PIO2_1;
+    vm_pair a = vm_two_sum(t, -kd * VM_PIO2_2);
+    vm_pair b = vm_two_sum(a.hi, -kd * VM_PIO2_3);
+    v = vm_fast_two_sum(b.hi, (b.lo + a.lo) - kd * VM_PIO2_4);
+    q = (int)((int64_t)kd & 3);
+  } else {
+    q = vm_reduce_huge(x, &v);
+  }
   double kd = vm_round_int(v.hi * VM_128_PI);
   *r = vm_fast_two_sum(v.hi - kd * VM_PIO128_46, v.lo - kd * VM_PIO128_46_REST);
   return (q * 64 + (int)kd) & 255;
@@ -637,6 +648,61 @@ static inline vm_pair vm_atan_core(double n, double d) {
   const double* A = _velk_atan_tab[(int)jd];
   vm_pair a = vm_fast_two_sum(A[0], t.hi);
   return vm_pair_of(a.hi, a.lo + A[1] + t.lo + poly);
+}
+
+/* ---- float kernels ----
+ * The float forms of the common functions evaluate in double to a
+ * relative error below 2^-44 and round once: the float result is within
+ * 0.5 + 2^-20 ulp (and correctly rounded unless the exact value lies
+ * within 2^-20 ulp of a midpoint). */
+
+/* e^x for |x| < 700, x a float's value or a product of floats' (pow):
+ * x = k ln(2)/32 + r, |r| <= ln(2)/64, k ln(2)/32 subtracted in two pieces
+ * (the first of 40 bits, k below 2^13: exact), 2^(k/32) from the exp
+ * table, e^r - 1 by its series to r^5 (the next term is below 2^-55). */
+static inline double vm_expf_core(double x) {
+  const double shifter = 0x1.8p52;
+  double ks = x * 0x1.71547652b82fep+5 + shifter;
+  int k = (int)(uint32_t)vm_bits(ks);
+  double kd = ks - shifter;
+  double r = (x - kd * 0x1.62e42fefa4p-6) - kd * -0x1.8432a1b0e2634p-48;
+  double r2 = r * r;
+  double p = (r + 0.5 * r2) + (r2 * r) * ((0x1.5555555555555p-3 + r * 0x1.5555555555555p-5) + r2 * 0x1.1111111111111p-7);
+  return (_velk_exp_tab[(k & 31) << 3][0] * (1.0 + p)) * vm_pow2(k >> 5);
+}
+
+/* log x for a positive normal or subnormal x: the exact reduction of
+ * vm_log_reduce, then log1p(r) by its series to r^5 (|r| < 2^-7: the next
+ * term is below 2^-44.5 relative), summed with e ln 2 and log c in double:
+ * they do not cancel (see vm_log_fast). */
+static inline double vm_logf_core(double x) {
+  int e;
+  double r, rl;
+  const double* L = vm_log_reduce(x, 0.0, &e, &r, &rl);
+  double r2 = r * r;
+  double p = r + r2 * ((-0.5 + r * 0x1.5555555555555p-2) + r2 * (-0.25 + r * 0.2));
+  return ((double)e * VM_LN2_HI + L[1]) + p;
+}
+
+/* sin and cos of a float's value below 2^20 in magnitude, as doubles:
+ * x = k pi/2 + r with pi/2 in pieces of 32, 32 and 53 bits (k * the first
+ * two exact; x - k P1 exact by Sterbenz; the next difference rounds at
+ * 2^-53 of |r|), then sin r and cos r by their series to r^13 and r^14 on
+ * |r| <= pi/4 (the next terms are below 2^-45 relative). Returns k mod 4. */
+static inline int vm_sincosf_core(double x, double* s, double* c) {
+  const double shifter = 0x1.8p52;
+  double ks = x * VM_2_PI + shifter;
+  int q = (int)(uint32_t)vm_bits(ks) & 3;
+  double kd = ks - shifter;
+  double r = ((x - kd * 0x1.921fb544p+0) - kd * 0x1.0b4611a6p-34) - kd * 0x1.3198a2e037073p-69;
+  double r2 = r * r, r4 = r2 * r2;
+  *s = r + (r * r2) * ((-0x1.5555555555555p-3 + r2 * 0x1.1111111111111p-7) +
+                       r4 * ((-0x1.a01a01a01a01ap-13 + r2 * 0x1.71de3a556c734p-19) +
+                             r4 * (-0x1.ae64567f544e4p-26 + r2 * 0x1.6124613a86d09p-33)));
+  *c = 1.0 + r2 * ((-0.5 + r2 * 0x1.5555555555555p-5) +
+                   r4 * ((-0x1.6c16c16c16c17p-10 + r2 * 0x1.a01a01a01a01ap-16) +
+                         r4 * ((-0x1.27e4fb7789f5cp-22 + r2 * 0x1.1eed8eff8d898p-29) + r4 * -0x1.93974a8c07c9dp-37)));
+  return q;
 }
 
 /* ---- float forms ----
