@@ -303,8 +303,8 @@ fi
 {
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
-  nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
-    grep -v -x _velk_strtox
+  nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z0-9_]*\)\$/\1/p" |
+    grep -v -x -E '_velk_(strtox|fused|nan_payload|erf_small|erfc_scaled|lgamma_pair)'
 } | sort >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
 #include <assert.h>
