@@ -292,8 +292,9 @@ done
 echo "--- declarations"
 # Every function the headers declare (not the inline wrappers) is an export
 # of the module, a name of the system's contract, or defined by the support
-# library (the archive of the PE build, else the host twin's); realloc is
-# declared only to refuse its calls with a reason.
+# library (the archive of the PE build, else the host twin's), but for the
+# library's own helpers and sincos, which only the compiler calls; realloc
+# is declared only to refuse its calls with a reason.
 support_archive="$kit/host/libvelkshim_support.a"
 label_prefix=
 if [ "$have_pe" = 1 ]; then
@@ -304,7 +305,7 @@ fi
   cat "$source_dir/src/exports.list"
   sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
   nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z0-9_]*\)\$/\1/p" |
-    grep -v -x -E '_velk_(strtox|fused|nan_payload|erf_small|erfc_scaled|lgamma_pair)'
+    grep -v -x -E '_velk_(strtox|fused|nan_payload|erf_small|erfc_scaled|lgamma_pair)|sincosf?'
 } | sort >"$work/allowed"
 cat >"$work/all.c" <<'EOF'
 #include <assert.h>

@@ -183,7 +183,16 @@ static void check_nan_and_conversions(void) {
   }
 }
 
+/* A sin and a cos of one argument become one call of sincos, which the
+ * program must find. */
+static void check_sin_and_cos(void) {
+  static volatile double half = 0.5;
+  double x = half, s = sin(x), c = cos(x);
+  expect(s > 0.4794255386 && s < 0.4794255387 && c > 0.8775825618 && c < 0.8775825619, "sin and cos of one argument");
+}
+
 int main(void) {
+  check_sin_and_cos();
   check_directions();
   check_x87_precision();
   check_macros();
