@@ -41,12 +41,23 @@ static inline const struct _velk_piece* _velk_piece_of(const struct _velk_piece*
   return &pieces[i];
 }
 
-/* The piece's polynomial at t, Horner's rule on pairs: each step adds a
- * relative error near 2^-104, so the value keeps the 2^-62 of the fit. */
+/* The piece's polynomial at t by Horner's rule: the terms from degree 6 up
+ * in doubles (a relative error of 2^-49 at most, in a part that weighs less
+ * than 2^-6 of the value on every piece: 2^-55 of the value), the last six
+ * steps on pairs (2^-104 each), so the value keeps about 2^-60. */
+enum { _VELK_PAIR_STEPS = 6 };
 static inline vm_pair _velk_polynomial(const double (*c)[2], int degree, double t) {
-  vm_pair acc = vm_pair_of(c[degree][0], c[degree][1]);
-  int k;
-  for (k = degree - 1; k >= 0; --k) acc = vm_add(vm_mul_d(acc, t), vm_pair_of(c[k][0], c[k][1]));
+  vm_pair acc;
+  int k = degree;
+  if (degree >= _VELK_PAIR_STEPS) {
+    double tail = c[degree][0];
+    for (k = degree - 1; k >= _VELK_PAIR_STEPS; --k) tail = tail * t + c[k][0];
+    acc = vm_pair_of(tail, 0);
+  } else {
+    acc = vm_pair_of(c[degree][0], c[degree][1]);
+    k = degree - 1;
+  }
+  for (; k >= 0; --k) acc = vm_add(vm_mul_d(acc, t), vm_pair_of(c[k][0], c[k][1]));
   return acc;
 }
 static inline vm_pair _velk_piece_value(const struct _velk_piece* p, double t) {
