@@ -3,7 +3,7 @@
 /* Below 1 the Taylor series on pairs; from 1 on, 1 - erfc(x) with erfc(x)
  * <= 0.16 scaled; from 6 on, erf(x) rounds to 1 (erfc(6) < 2^-55). Odd.
  * One rounding at the end: within 0.5 + 2^-6 ulp. */
-double erf(double x) {
+static double erf_to_nearest(double x) {
   double a = vm_fabs(x);
   if (x != x) return x + x;
   if (a < 1) {
@@ -25,4 +25,11 @@ double erf(double x) {
     vm_pair r = vm_add_d(vm_neg(vm_pair_of(c.hi * vm_pow2(k), c.lo * vm_pow2(k))), 1.0);
     return vm_copysign(r.hi + r.lo, x);
   }
+}
+
+double erf(double x) {
+  unsigned control = _velk_sse_enter(&x);
+  double r = erf_to_nearest(x);
+  _velk_sse_leave(control, &r);
+  return r;
 }

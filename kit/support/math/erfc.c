@@ -4,7 +4,7 @@
  * scaled exp(-x^2) g(x); beyond 27.25 the result is below half the smallest
  * subnormal. Left of 0, 2 - erfc(-x). One rounding at the end: within
  * 0.5 + 2^-6 ulp. */
-double erfc(double x) {
+static double erfc_to_nearest(double x) {
   double a = vm_fabs(x);
   if (x != x) return x + x;
   if (a < 0.5) {
@@ -24,4 +24,11 @@ double erfc(double x) {
     }
     return vm_exp_finish(e, k);
   }
+}
+
+double erfc(double x) {
+  unsigned control = _velk_sse_enter(&x);
+  double r = erfc_to_nearest(x);
+  _velk_sse_leave(control, &r);
+  return r;
 }

@@ -2,7 +2,7 @@
 
 /* log|gamma(x)|: +inf with a pole error at zero and the negative integers,
  * +inf for the infinities; 1 and 2 give +0. */
-double lgamma(double x) {
+static double lgamma_to_nearest(double x) {
   int negative;
   vm_pair l;
   double r;
@@ -13,4 +13,11 @@ double lgamma(double x) {
   r = l.hi + l.lo;
   if (__builtin_isinf(r)) errno = ERANGE;
   return r == 0 ? 0.0 : r;
+}
+
+double lgamma(double x) {
+  unsigned control = _velk_sse_enter(&x);
+  double r = lgamma_to_nearest(x);
+  _velk_sse_leave(control, &r);
+  return r;
 }

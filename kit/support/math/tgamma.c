@@ -9,7 +9,7 @@ static const double factorials[] = {1, 1, 2, 6, 24, 120, 720, 5040, 40320, 36288
                                     355687428096000.0, 6402373705728000.0, 121645100408832000.0,
                                     2432902008176640000.0, 51090942171709440000.0, 1124000727777607680000.0};
 
-double tgamma(double x) {
+static double tgamma_to_nearest(double x) {
   int negative, k;
   vm_pair l, e;
   double r;
@@ -28,4 +28,11 @@ double tgamma(double x) {
     r = vm_exp_finish(e, k);
   }
   return negative ? -r : r;
+}
+
+double tgamma(double x) {
+  unsigned control = _velk_sse_enter(&x);
+  double r = tgamma_to_nearest(x);
+  _velk_sse_leave(control, &r);
+  return r;
 }

@@ -68,7 +68,8 @@ static const struct {
 } unaffected[] = {{"floor", floor}, {"ceil", ceil},   {"trunc", trunc},     {"round", round},
                   {"modf", modf_fraction}, {"frexp", frexp_fraction}, {"fmod", fmod_by_three},
                   {"remainder", remainder_by_three}, {"ldexp", ldexp_up}, {"nextafter", next_up},
-                  {"logb", logb},   {"fabs", fabs},   {"copysign", 0}};
+                  {"logb", logb},   {"fabs", fabs},   {"erf", erf},   {"erfc", erfc},
+                  {"lgamma", lgamma}, {"tgamma", tgamma}, {"copysign", 0}};
 
 /* Functions that round in the current direction, with the results of
  * each direction, in the order of the enum. */
