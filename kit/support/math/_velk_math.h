@@ -306,17 +306,21 @@ static inline vm_pair vm_exp_pair(double x, double xlo) {
 }
 
 /* exp(x) - 1 as a pair with a relative error below 2^-58, for |x| < 709.
- * Below 1/8 the series x + x^2/2 + ... + x^13/13!: the next term is below
- * 2^-62 relative; x + x^2/2 is formed exactly. Above, exp(x) - 1 where
- * exp(x) >= 1.13 or <= 0.89, so the subtraction loses at most 3 bits. */
+ * Below 1/8 the series x + x^2/2 + ... + x^15/15! (the next term is below
+ * 2^-75 relative); x + x^2/2 is formed exactly, x^3 (1/6 + ...) with three
+ * roundings, below 2^-60 of the result. Above, exp(x) - 1 where exp(x) >=
+ * 1.13 or <= 0.89, so the subtraction multiplies the kernel's relative
+ * error by 8.5 at most. (A longer series would round x^3/6, a larger part
+ * of the result, worse.) */
 static inline vm_pair vm_expm1_pair(double x) {
   if (vm_fabs(x) < 0.125) {
     static const double c[] = {0x1.5555555555555p-3, 0x1.5555555555555p-5, 0x1.1111111111111p-7,
                                0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-16,
                                0x1.71de3a556c734p-19, 0x1.27e4fb7789f5cp-22, 0x1.ae64567f544e4p-26,
-                               0x1.1eed8eff8d898p-29, 0x1.6124613a86d09p-33};
-    double q = c[10];
-    for (int i = 9; i >= 0; i--)
+                               0x1.1eed8eff8d898p-29, 0x1.6124613a86d09p-33, 0x1.93974a8c07c9dp-37,
+                               0x1.ae7f3e733b81fp-41};
+    double q = c[12];
+    for (int i = 11; i >= 0; i--)
       q = c[i] + x * q;
     vm_pair sq = vm_two_prod(x, x);
     vm_pair h = vm_fast_two_sum(x, 0.5 * sq.hi);
@@ -373,27 +377,31 @@ static inline const double* vm_log_reduce(double x, double xlo, int* exponent, d
 }
 
 /* log of x + xlo (x > 0 finite) as a pair for pow and the inverse
- * hyperbolic functions: log1p(r) = r - r^2/2 + r^3 (1/3 - r/4 + ... -
- * r^7/10), the next term below 2^-77; r^2/2 an exact product, the rest
- * (below 2^-21) formed with a relative error 2^-50. Relative error of the
- * result below 2^-66. */
+ * hyperbolic functions: log1p(r) = r - r^2/2 + r^3 (1/3 - r/4 + ... +
+ * r^6/9), the next term below 2^-65 of the result (|r| < 2^-8 in the two
+ * cells next to 1, where the result is about r; elsewhere the result is
+ * above 2^-8); r^2/2 to 2^-79, the rest (below 2^-21) formed with a
+ * relative error 2^-50. (e ln 2 - log c) + r and then - r^2/2 are exact
+ * sums (each first term is the larger, or 0). Relative error of the result
+ * below 2^-64. */
 static inline vm_pair vm_log_pair(double x, double xlo) {
   int e;
   double rh, rl;
   const double* L = vm_log_reduce(x, xlo, &e, &rh, &rl);
-  double r2 = rh * rh, r4 = r2 * r2;
+  double r2 = rh * rh;
   double poly = ((0x1.5555555555555p-2 - 0.25 * rh) + r2 * (0.2 - 0x1.5555555555555p-3 * rh)) +
-                r4 * ((0x1.2492492492492p-3 - 0.125 * rh) + r2 * (0x1.c71c71c71c71cp-4 - 0.1 * rh));
+                (r2 * r2) * ((0x1.2492492492492p-3 - 0.125 * rh) + r2 * 0x1.c71c71c71c71cp-4);
   /* r^2 to 2^-79: with r = h + l, h its upper 26 bits, h^2 is exact and
    * l (r + h) errs by 2^-53 of 2^-26 r^2 */
   double rhh = vm_double(vm_bits(rh) & 0xFFFFFFFFF8000000ull), rhl = rh - rhh;
-  vm_pair sq = vm_fast_two_sum(rhh * rhh, rhl * (rh + rhh));
+  double sq_hi = rhh * rhh, sq_lo = rhl * (rh + rhh);
   double ed = (double)e;
   vm_pair a = vm_fast_two_sum(ed * VM_LN2_42, L[1]); /* |e ln 2| > |log c| unless e == 0 */
-  vm_pair s = vm_two_sum(rh, -0.5 * sq.hi);
-  vm_pair t = vm_two_sum(a.hi, s.hi);
-  double low = t.lo + a.lo + s.lo + ed * VM_LN2_42_REST + L[2] + (rl - rh * rl) - 0.5 * sq.lo +
-               rh * sq.hi * poly;
+  vm_pair s = vm_fast_two_sum(a.hi, rh);
+  vm_pair t = vm_fast_two_sum(s.hi, -0.5 * sq_hi);
+  double low = t.lo + s.lo + a.lo + (ed * VM_LN2_42_REST + L[2]) - 0.5 * sq_lo + rh * r2 * poly;
+  if (xlo != 0.0)
+    low += rl - rh * rl;
   return vm_fast_two_sum(t.hi, low);
 }
 

@@ -11,11 +11,13 @@ double acosh(double x) {
     return x;
   vm_pair l;
   if (x > 0x1p28) {
-    l = vm_add(vm_log_pair(x, 0.0), vm_pair_of(VM_LN2_HI, VM_LN2_LO));
+    l = vm_log_fast(x, 0.0);
+    vm_pair t = vm_fast_two_sum(l.hi, VM_LN2_HI); /* log x > 19 > ln 2 */
+    l = vm_pair_of(t.hi, t.lo + l.lo + VM_LN2_LO);
   } else {
     vm_pair s = vm_sqrt_pair(vm_add_d(vm_two_prod(x, x), -1.0));
     vm_pair w = vm_add_d(s, x);
-    l = vm_log_pair(w.hi, w.lo);
+    l = vm_log_fast(w.hi, w.lo);
   }
-  return l.hi;
+  return l.hi + l.lo;
 }

@@ -12,11 +12,13 @@ double asinh(double x) {
     return x + x;
   vm_pair l;
   if (a > 0x1p28) {
-    l = vm_add(vm_log_pair(a, 0.0), vm_pair_of(VM_LN2_HI, VM_LN2_LO));
+    l = vm_log_fast(a, 0.0);
+    vm_pair t = vm_fast_two_sum(l.hi, VM_LN2_HI); /* log x > 19 > ln 2 */
+    l = vm_pair_of(t.hi, t.lo + l.lo + VM_LN2_LO);
   } else {
     vm_pair s = vm_sqrt_pair(vm_add_d(vm_two_prod(a, a), 1.0));
     vm_pair w = vm_add_d(s, a);
-    l = vm_log_pair(w.hi, w.lo);
+    l = vm_log_fast(w.hi, w.lo);
   }
-  return vm_copysign(l.hi, x);
+  return vm_copysign(l.hi + l.lo, x);
 }

@@ -14,6 +14,6 @@ double atanh(double x) {
     return vm_set_errno(__builtin_nan(""), EDOM);
   }
   vm_pair q = vm_div(vm_two_sum(1.0, a), vm_two_sum(1.0, -a));
-  vm_pair l = vm_log_pair(q.hi, q.lo);
-  return vm_copysign(0.5 * l.hi, x);
+  vm_pair l = vm_log_fast(q.hi, q.lo);
+  return vm_copysign(0.5 * (l.hi + l.lo), x);
 }
