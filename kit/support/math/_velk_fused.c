@@ -171,11 +171,9 @@ _velk_u64 _velk_fused(double x, double y, double z, const struct _velk_format* f
     /* The exponent field counts from the smallest weight; the carry of a
      * rounding up runs into it, as it should. */
     magnitude = ((_velk_u64)(weight - min_weight) << (digits - 1)) + magnitude + (_velk_u64)up;
-    if (magnitude < infinity && magnitude < ((_velk_u64)1 << (digits - 1)) && inexact) errno = ERANGE;
   }
   if (magnitude >= infinity) {
     int to_infinity = direction == NEAREST || (direction == UPWARD && !negative) || (direction == DOWNWARD && negative);
-    errno = ERANGE;
     magnitude = to_infinity ? infinity : infinity - 1;
   }
   result = magnitude | (negative ? format->sign : 0);

@@ -14,8 +14,7 @@ struct _velk_format {
 
 /* The bits of x * y + z rounded once to the format in the current rounding
  * direction; x, y, z finite and not zero (floats' values, for the float
- * format). Sets ERANGE on overflow and on an inexact result below the
- * normals. */
+ * format). errno is left alone: see fma. */
 _velk_u64 _velk_fused(double x, double y, double z, const struct _velk_format* format);
 
 #endif

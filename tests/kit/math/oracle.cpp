@@ -348,8 +348,10 @@ Verdict judge(const Row& row, const Form& form) {
   // Only x can overflow into an infinity here.
   const bool stepping = form.kind == KTOWARD || op == "nextafter";
   int wanted = expected_errno(args, exact.v, correct, f, stepping, underflowed);
+  // These report no error; fma because compilers take it for a function
+  // without side effects.
   if (form.kind == KFREXP || form.kind == KMODF || op == "copysign" || op == "fabs" || op == "fmax" ||
-      op == "fmin")
+      op == "fmin" || op == "fma")
     wanted = 0;
   if (op == "nextafter" || form.kind == KTOWARD) {
     // A step into the subnormals or to zero is an underflow.
