@@ -9,7 +9,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 ./scripts/ensure_packages.sh cmake make g++ googletest libgtest-dev libbenchmark-dev binutils \
-  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf valgrind patch gcc-multilib
+  clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf valgrind patch gcc-multilib libmpfr-dev
 
 jobs=$(nproc 2>/dev/null || echo 2)
 for preset in host host-sanitize fuzz pe; do
