@@ -629,7 +629,7 @@ static inline vm_pair vm_atan_ratio(vm_pair n, vm_pair d) {
   return vm_add(vm_pair_of(VM_PI_2_HI, VM_PI_2_LO), vm_neg(a));
 }
 
-/* atan(n/d) for finite 0 <= n <= d, d > 0, scaled so that d is below
+/* atan(n/d) for finite 0 <= n <= d, d > 0 (or pairs n + nl, d + dl), scaled so that d is below
  * 2^990 and n above 2^-960 (or 0), as an unnormalized pair with a relative
  * error below 2^-60. With c = j/64 nearest n/d (from a plain quotient),
  * atan(n/d) = atan(c) + atan(t), t = (n - c d)/(d + c n): d and n are cut
@@ -637,7 +637,7 @@ static inline vm_pair vm_atan_ratio(vm_pair n, vm_pair d) {
  * exact; n - c d_hi is exact by Sterbenz, the numerator and the denominator
  * exact pairs, and t a pair quotient (j = 0 gives t = n/d). |t| <= 2^-7;
  * atan t = t - t^3/3 + ... + t^9/9, the next term below 2^-73 relative. */
-static inline vm_pair vm_atan_core(double n, double d) {
+static inline vm_pair vm_atan_core2(double n, double nl, double d, double dl) {
   double jd = vm_round_int(n / d * 64.0);
   double c = jd * 0.015625;
   const uint64_t head = 0xFFFFFFFFFFFFFF80ull;
@@ -645,6 +645,11 @@ static inline vm_pair vm_atan_core(double n, double d) {
   vm_pair num = vm_two_sum(n - c * dh, -c * (d - dh));
   vm_pair den = vm_two_sum(d, c * nh);
   den.lo += c * (n - nh);
+  if (nl != 0.0 || dl != 0.0) { /* pair operands (asin, acos) */
+    num.lo += nl - c * dl;
+    den.lo += dl + c * nl;
+    num = vm_fast_two_sum(num.hi, num.lo);
+  }
   /* t = num/den as a pair: a product by 1/den, corrected by the exact
    * remainder num - t den (one division on the path instead of two). */
   double inv = 1.0 / den.hi;
@@ -657,6 +662,8 @@ static inline vm_pair vm_atan_core(double n, double d) {
   vm_pair a = vm_fast_two_sum(A[0], t.hi);
   return vm_pair_of(a.hi, a.lo + A[1] + t.lo + poly);
 }
+
+static inline vm_pair vm_atan_core(double n, double d) { return vm_atan_core2(n, 0.0, d, 0.0); }
 
 /* ---- float kernels ----
  * The float forms of the common functions evaluate in double to a
