@@ -185,8 +185,11 @@ static const struct domain* domain_of(const char* name) {
   return d;
 }
 
+static int is_float;
+
 /* One random argument: mostly in [low, high], else of any binade, else any
- * bits. */
+ * bits (of the form's own format: a float form's binades and bit patterns
+ * are a float's). */
 static u64 random_double(double low, double high) {
   u64 pick = next_word() % 100;
   if (pick < 45) return bits_of(low + (high - low) * unit());
@@ -198,6 +201,11 @@ static u64 random_double(double low, double high) {
     sign = low >= 0 ? 0 : high <= 0 ? 1 : next_word() & 1;
     return (sign << 63) | ((u64)(1023 - 40 + (int)(next_word() % (u64)(top + 40))) << 52) | (next_word() >> 12);
   }
+  if (is_float) {
+    u32 bits = (u32)next_word();
+    if (pick < 90) bits = (bits & 0x807fffffu) | (u32)((next_word() % 254 + 1) << 23);
+    return bits_of((double)float_of(bits));
+  }
   if (pick < 90) return ((next_word() & 1) << 63) | ((next_word() % 2046 + 1) << 52) | (next_word() >> 12);
   return next_word();
 }
@@ -208,8 +216,6 @@ struct arguments {
   unsigned ld_high; /* the long double of nexttoward: sign and exponent, */
   u64 ld_low;       /* and the significand */
 };
-
-static int is_float;
 
 static double arg(u64 bits) { return double_of(bits); }
 static float argf(u64 bits) { return float_of((u32)bits); }
