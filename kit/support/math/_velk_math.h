@@ -720,6 +720,27 @@ static inline int vm_sincosf_core(double x, double* s, double* c) {
   return q;
 }
 
+/* atan2 of two floats' values (finite, not both 0) in double: with n <= d
+ * their magnitudes and c = j/64 nearest n/d, atan(n/d) = atan(c) +
+ * atan(t), t = (n - c d)/(d + c n); c d is exact (31 bits), so is the
+ * numerator (a difference of two multiples of a common grid within 2^53
+ * of it), the denominator and the quotient round at 2^-53. atan t by its
+ * series to t^7 (|t| <= 2^-7: the next term is below 2^-65 relative).
+ * Then the quadrant: 0 + phi, pi/2 - phi, pi - phi, pi/2 + phi. */
+static inline double vm_atan2f_core(double y, double x) {
+  double a = vm_fabs(y), b = vm_fabs(x);
+  int swap = a > b;
+  double n = swap ? b : a, d = swap ? a : b;
+  double jd = vm_round_int(n / d * 64.0);
+  double c = jd * 0.015625;
+  double t = (n - c * d) / (d + c * n);
+  double t2 = t * t;
+  double phi = _velk_atan_tab[(int)jd][0] + (t + t * t2 * (-0x1.5555555555555p-2 + t2 * (0.2 - t2 * 0x1.2492492492492p-3)));
+  static const double base[4][2] = {{0.0, 1.0}, {VM_PI_2_HI, -1.0}, {VM_PI_HI, -1.0}, {VM_PI_2_HI, 1.0}};
+  const double* B = base[swap | (x < 0) << 1];
+  return vm_copysign(B[0] + B[1] * phi, y);
+}
+
 /* ---- float forms ----
  * A float function evaluates its double form and rounds once: the double
  * result errs by about 0.5 ulp of double, so the float result is within
