@@ -86,7 +86,7 @@ vm_pair _velk_lgamma_pair(double x, int* negative) {
         whole = trunc(y);
         half = whole * 0.5;
         *negative = half == trunc(half);
-        return vm_mul(distance, _velk_polynomial(p->c, p->degree, x - p->middle));
+        return vm_mul(distance, _velk_polynomial(p->c, p->degree, x - p->middle, 6));
       }
   }
   whole = trunc(y);

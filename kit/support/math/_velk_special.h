@@ -67,17 +67,19 @@ static inline const struct _velk_piece* _velk_piece_of(const struct _velk_piece*
   return &pieces[i];
 }
 
-/* The piece's polynomial at t by Horner's rule: the terms from degree 6 up
- * in doubles (a relative error of 2^-49 at most, in a part that weighs less
- * than 2^-6 of the value on every piece: 2^-55 of the value), the last six
- * steps on pairs (2^-104 each), so the value keeps about 2^-60. */
-enum { _VELK_PAIR_STEPS = 6 };
-static inline vm_pair _velk_polynomial(const double (*c)[2], int degree, double t) {
+/* A polynomial at t by Horner's rule: the terms from degree pair_steps up
+ * in doubles (a relative error of 2^-49 at most), the last pair_steps
+ * steps on pairs (2^-104 each). With 4 steps for the pieces of erfc and of
+ * lgamma on [1, 3], the terms in doubles weigh below 2^-9 of the value
+ * (sum over k >= 4 of |c_k| w^k, w a piece's half-width, is below 2^-9 |c_0|
+ * on every piece of both tables); the windows around lgamma's zeros take 6.
+ * The value keeps about 2^-58. */
+static inline vm_pair _velk_polynomial(const double (*c)[2], int degree, double t, int pair_steps) {
   vm_pair acc;
   int k = degree;
-  if (degree >= _VELK_PAIR_STEPS) {
+  if (degree >= pair_steps) {
     double tail = c[degree][0];
-    for (k = degree - 1; k >= _VELK_PAIR_STEPS; --k) tail = tail * t + c[k][0];
+    for (k = degree - 1; k >= pair_steps; --k) tail = tail * t + c[k][0];
     acc = vm_pair_of(tail, 0);
   } else {
     acc = vm_pair_of(c[degree][0], c[degree][1]);
@@ -87,7 +89,7 @@ static inline vm_pair _velk_polynomial(const double (*c)[2], int degree, double 
   return acc;
 }
 static inline vm_pair _velk_piece_value(const struct _velk_piece* p, double t) {
-  return _velk_polynomial(p->c, p->degree, t);
+  return _velk_polynomial(p->c, p->degree, t, 4);
 }
 
 /* erf(x) for |x| < 1 as a pair (relative error below 2^-60). */
