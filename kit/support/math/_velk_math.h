@@ -155,13 +155,15 @@ static inline vm_pair vm_mul_d(vm_pair a, double b) {
   return vm_fast_two_sum(p.hi, p.lo + a.lo * b);
 }
 
-/* Quotient of two pairs: q = a.hi / b.hi, then the remainder a - q b,
- * formed exactly, corrects it. Relative error below 8 u^2. */
+/* Quotient of two pairs: q = a.hi (1 / b.hi), within 2 ulps, then the
+ * remainder a - q b, formed exactly, times 1 / b.hi corrects it: one
+ * division on the path instead of two. Relative error below 8 u^2. */
 static inline vm_pair vm_div(vm_pair a, vm_pair b) {
-  double q = a.hi / b.hi;
+  double inv = 1.0 / b.hi;
+  double q = a.hi * inv;
   vm_pair p = vm_two_prod(q, b.hi);
   double rem = ((a.hi - p.hi) - p.lo) + a.lo - q * b.lo;
-  return vm_fast_two_sum(q, rem / b.hi);
+  return vm_fast_two_sum(q, rem * inv);
 }
 
 /* Square root of a pair (a.hi > 0): s = sqrt(a.hi), corrected by
