@@ -743,6 +743,21 @@ static inline double vm_atan2f_core(double y, double x) {
   return vm_copysign(B[0] + B[1] * phi, y);
 }
 
+/* sinh and cosh of a float's value below 1/2 in magnitude by their series
+ * to x^11 and x^12 (the next terms are below 2^-44 relative). */
+static inline double vm_sinhf_series(double x) {
+  double x2 = x * x, x4 = x2 * x2;
+  return x + (x * x2) * ((0x1.5555555555555p-3 + x2 * 0x1.1111111111111p-7) +
+                         x4 * ((0x1.a01a01a01a01ap-13 + x2 * 0x1.71de3a556c734p-19) + x4 * 0x1.ae64567f544e4p-26));
+}
+
+static inline double vm_coshf_series(double x) {
+  double x2 = x * x, x4 = x2 * x2;
+  return 1.0 + x2 * ((0.5 + x2 * 0x1.5555555555555p-5) +
+                     x4 * ((0x1.6c16c16c16c17p-10 + x2 * 0x1.a01a01a01a01ap-16) +
+                           x4 * (0x1.27e4fb7789f5cp-22 + x2 * 0x1.1eed8eff8d898p-29)));
+}
+
 /* ---- float forms ----
  * A float function evaluates its double form and rounds once: the double
  * result errs by about 0.5 ulp of double, so the float result is within
