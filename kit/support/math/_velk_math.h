@@ -46,14 +46,6 @@ static inline double vm_double(uint64_t u) {
   return v.d;
 }
 
-static inline uint32_t vm_float_bits(float x) {
-  union {
-    float f;
-    uint32_t u;
-  } v = {x};
-  return v.u;
-}
-
 /* 2^n for -1022 <= n <= 1023. */
 static inline double vm_pow2(int n) { return vm_double((uint64_t)(n + 1023) << 52); }
 
@@ -591,45 +583,7 @@ static inline void vm_sincos_pair(vm_pair r, vm_pair* s, vm_pair* c) {
   *c = ((K + 64) >> 7) & 1 ? vm_neg(cv) : cv;
 }
 
-/* ---- atan ----
- * atan(v) for a pair 0 <= v <= 1: v = c + ..., c = j/64 nearest;
- * atan(v) = atan(c) + atan(t), t = (v - c)/(1 + v c), |t| <= 2^-7; v - c is
- * exact (Sterbenz), 1 + v c an exact product plus a sum, the quotient a
- * pair. atan(t) = t - t^3/3 + ... + t^9/9: the next term is below 2^-73
- * relative. Relative error of the result below 2^-60. */
-static inline vm_pair vm_atan_pair(vm_pair v) {
-  double jd = vm_round_int(v.hi * 64.0);
-  int j = (int)jd;
-  double c = jd * 0.015625;
-  vm_pair t;
-  if (j == 0) {
-    t = v;
-  } else {
-    vm_pair num = vm_fast_two_sum(v.hi - c, v.lo);
-    vm_pair vc = vm_two_prod(v.hi, c);
-    vm_pair den = vm_fast_two_sum(1.0, vc.hi);
-    den = vm_fast_two_sum(den.hi, den.lo + vc.lo + v.lo * c);
-    t = vm_div(num, den);
-  }
-  double t2 = t.hi * t.hi;
-  double poly = t.hi * t2 * (-0x1.5555555555555p-2 + t2 * (0.2 + t2 * (-0x1.2492492492492p-3 + t2 * 0x1.c71c71c71c71cp-4)));
-  if (j == 0)
-    return vm_fast_two_sum(t.hi, t.lo + poly);
-  const double* A = _velk_atan_tab[j];
-  vm_pair a = vm_fast_two_sum(A[0], t.hi);
-  return vm_fast_two_sum(a.hi, a.lo + A[1] + t.lo + poly);
-}
-
-/* atan(n/d) for 0 <= n, 0 < d finite (pairs), in [0, pi/2]: the quotient
- * of the smaller by the larger, then pi/2 - atan of it when n > d. The
- * pairs must be scaled so that their products neither overflow nor
- * underflow. */
-static inline vm_pair vm_atan_ratio(vm_pair n, vm_pair d) {
-  if (n.hi <= d.hi)
-    return vm_atan_pair(vm_div(n, d));
-  vm_pair a = vm_atan_pair(vm_div(d, n));
-  return vm_add(vm_pair_of(VM_PI_2_HI, VM_PI_2_LO), vm_neg(a));
-}
+/* ---- atan ---- */
 
 /* atan(n/d) for finite 0 <= n <= d, d > 0 (or pairs n + nl, d + dl), scaled so that d is below
  * 2^990 and n above 2^-960 (or 0), as an unnormalized pair with a relative

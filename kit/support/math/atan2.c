@@ -20,7 +20,7 @@ static double atan2_special(double y, double x) {
  * pi/2 minus it) to within its rounding; otherwise both are scaled by a
  * power of two near the larger, so that the exact products of the pair
  * arithmetic neither overflow nor underflow, and the angle is atan of the
- * smaller over the larger (see vm_atan_ratio), then pi minus it when x is
+ * smaller over the larger (see vm_atan_core), then pi minus it when x is
  * negative. */
 double atan2(double y, double x) {
   if (x != x || y != y)
