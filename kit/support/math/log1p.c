@@ -4,8 +4,13 @@
  * the log's reduction sees r = x exactly. */
 double log1p(double x) {
   double ax = vm_fabs(x);
-  if (ax < 0x1p-54)
-    return x; /* x - x^2/2 rounds to x */
+  if (ax < 0x1p-16) {
+    /* The series to x^4 (the next term is below 2^-66 relative): here
+     * 1 + x would lose x's last bits to a pair whose low part is nearly as
+     * large as r, and that part's rounding would show in the result. */
+    double x2 = x * x;
+    return x + x2 * (-0.5 + x * (0x1.5555555555555p-2 - 0.25 * x));
+  }
   if (!(x > -1.0 && x < __builtin_inf())) {
     if (x != x)
       return x + x;
