@@ -77,7 +77,7 @@ vm_pair _velk_lgamma_pair(double x, int* negative) {
     *negative = 1;
     return vm_neg(vm_log_pair(y, 0));
   }
-  if (x > -15 && x < -2) {
+  if (x > -18 && x < -2) {
     const struct _velk_zero_piece* p = _velk_lgamma_zero_pieces;
     const struct _velk_zero_piece* end = p + _velk_lgamma_zero_piece_count;
     for (; p < end; ++p)

@@ -107,12 +107,12 @@ with open("%s/_velk_erf_series.c" % out, "w") as file:
         file.write("    {%s, %s},\n" % (float(hi).hex(), float(lo).hex()))
     file.write("};\n")
 
-LAST_POLE = 14
 # lgamma left of -2 near its zeros, where log(pi / |y sin(pi y)|) and
 # lgamma(y) cancel: on each window around a zero z where |lgamma| < 1,
 # lgamma(x) = (x - z) Q(x), Q from pieces (relative 2^-62) and x - z an exact
 # pair. For x < -18 no double lies where |lgamma| < 1 save at the poles'
 # own ulp: 1/18! is below a tenth of an ulp there.
+LAST_POLE = 17
 
 
 def lgamma_real(x):
@@ -133,8 +133,10 @@ def zero_windows():
         xmin = solve(mp.digamma, low, high)
         depth = lgamma_real(xmin)
         for a, b in ((low, xmin), (xmin, high)):
-            z = solve(lgamma_real, a, b)
             pole_side = a if a == low else b
+            if lgamma_real(pole_side) <= 0:
+                continue  # the zero lies closer to the pole than any double
+            z = solve(lgamma_real, a, b)
             if abs(lgamma_real(pole_side)) < 1:
                 outer = pole_side
             else:
@@ -153,12 +155,19 @@ def write_zeros():
              "const struct _velk_zero_piece _velk_lgamma_zero_pieces[] = {"]
     count, worst, degree = 0, 0, 0
     for a, b, z in zero_windows():
+        # The ends as doubles, an ulp inside where rounding put one on a pole.
         za, zb = rnd(a), rnd(b)
+        if za == mp.floor(za):
+            za += mp.mpf(2) ** (mp.frexp(za)[1] - 53)
+        if zb == mp.floor(zb):
+            zb -= mp.mpf(2) ** (mp.frexp(zb)[1] - 53)
         if zb <= za:
             continue
         zh, zl = pair(z)
         q = lambda x: lgamma_real(x) / (x - z)
         for lo, hi, m, coefficients, error in pieces(q, za, zb):
+            if not all(mp.isfinite(c[0]) and abs(c[0]) < 2**1000 for c in coefficients):
+                continue  # a window of an ulp or two: its coefficients overflow
             m = rnd(m)
             worst, degree = max(worst, error), max(degree, len(coefficients) - 1)
             body = ", ".join("{%s, %s}" % (float(c[0]).hex(), float(c[1]).hex()) for c in coefficients)
