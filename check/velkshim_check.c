@@ -24,6 +24,8 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+/* The module's own fmod is the one checked, not <math.h>'s exact remainder. */
+#undef fmod
 
 #include "numbers_cases.h"
 #include "random_cases.h"
@@ -312,6 +314,20 @@ static void check_block_reads(void) {
   end();
 }
 
+static void check_one_item_read(void) {
+  FILE* stream;
+  char buffer[4] = {'#', '#', '#', '#'};
+  size_t got;
+  begin("fread of one whole item gives 1");
+  if ((stream = open_fixture("digits10.txt")) == NULL) return;
+  got = fread(buffer, 3, 1, stream);
+  expect(got == 1 && same_bytes(buffer, "012#", 4), "3 x 1 expected 1 \"012\" got %u %s", (unsigned)got,
+         quoted(buffer, 4));
+  expect(fgetc(stream) == '3', "the next byte is not '3'");
+  fclose(stream);
+  end();
+}
+
 static void check_seeks(void) {
   int i;
   for (i = 0; i < COUNT(velk_seek_cases); ++i) {
@@ -400,6 +416,51 @@ static void check_rejected_items(void) {
   }
 }
 
+static void check_scan_rows(void) {
+  int i, k;
+  for (i = 0; i < COUNT(velk_scan_cases); ++i) {
+    const struct velk_scan_case* row = &velk_scan_cases[i];
+    int values[2] = {VELK_SCAN_UNTOUCHED, VELK_SCAN_UNTOUCHED};
+    FILE* stream;
+    int result, next, result_ok;
+    begin("fscanf: %s (%s over %s)", row->name, row->format, row->fixture);
+    if ((stream = open_fixture(row->fixture)) == NULL) continue;
+    result = fscanf(stream, row->format, &values[0], &values[1]);
+    next = fgetc(stream);
+    result_ok = row->result < 0 ? result < 0 : result == row->result;
+    expect(result_ok, "result expected %s%d got %d", row->result < 0 ? "a negative such as " : "", row->result,
+           result);
+    for (k = 0; k < 2; ++k)
+      expect(values[k] == row->values[k], "target %d expected %d got %d", k + 1, row->values[k], values[k]);
+    expect(next == row->next, "next byte expected %d got %d", row->next, next);
+    fclose(stream);
+    end();
+  }
+
+  for (i = 0; i < COUNT(velk_scan_count_cases); ++i) {
+    const struct velk_scan_count_case* row = &velk_scan_count_cases[i];
+    union {
+      long long aligned;
+      unsigned char bytes[16];
+    } count;
+    int value = 0, result;
+    FILE* stream;
+    begin("fscanf: %%%sn stores the count in its %d byte%s", row->size, row->bytes, row->bytes == 1 ? "" : "s");
+    if ((stream = open_fixture("scan.txt")) == NULL) continue;
+    memset(count.bytes, 0x5A, sizeof count.bytes);
+    result = fscanf(stream, row->format, &value, count.bytes);
+    expect(result == 1 && value == 12, "expected 1 and 12 got %d and %d", result, value);
+    /* Little-endian: the count 2 in the first byte, zeros up to the type's size. */
+    for (k = 0; k < (int)sizeof count.bytes; ++k) {
+      const int want = k == 0 ? 2 : k < row->bytes ? 0 : 0x5A;
+      if (!expect(count.bytes[k] == want, "byte %d expected %#x got %#x", k, (unsigned)want, (unsigned)count.bytes[k]))
+        break;
+    }
+    fclose(stream);
+    end();
+  }
+}
+
 /* --- console ------------------------------------------------------------- */
 
 static int call_vfprintf(FILE* stream, const char* format, ...) {
@@ -453,6 +514,20 @@ static void check_formatting(void) {
   length = call_vsnprintf(buffer, 6, "%s", "abcde");
   expect(length == 5 && same_bytes(buffer, "abcde", 6) && buffer[6] == '#', "expected 5 \"abcde\" got %d %s", length,
          quoted(buffer, 7));
+  end();
+
+  begin("vsnprintf of an empty text gives 0 and stores its zero");
+  memset(buffer, '#', sizeof buffer);
+  length = call_vsnprintf(buffer, 4, "%s", "");
+  expect(length == 0 && buffer[0] == 0 && buffer[1] == '#', "expected 0 \"\" got %d %s", length, quoted(buffer, 2));
+  end();
+
+  /* A number's bound is wider than its text: the text is made aside, then stored. */
+  begin("vsnprintf returns the length of a text whose bound exceeds the buffer");
+  memset(buffer, '#', sizeof buffer);
+  length = call_vsnprintf(buffer, 4, "%d", 7);
+  expect(length == 1 && same_bytes(buffer, "7", 2) && buffer[2] == '#', "expected 1 \"7\" got %d %s", length,
+         quoted(buffer, 3));
   end();
 
   begin("vsnprintf formats numbers, texts and characters");
@@ -703,6 +778,21 @@ static void check_strings(void) {
   }
 
   {
+    static char long_text[201];
+    char* copy;
+    for (k = 0; k < 200; ++k) long_text[k] = (char)('a' + k % 26);
+    begin("strdup of a text of 200 bytes gives a new copy");
+    copy = strdup(long_text);
+    expect(copy != NULL && copy != long_text, "no new block");
+    if (copy) {
+      for (k = 0; k <= 200; ++k)
+        if (!expect(copy[k] == long_text[k], "byte %d expected %d got %d", k, long_text[k], copy[k])) break;
+      free(copy);
+    }
+    end();
+  }
+
+  {
     static const char* const texts[] = {"", "abc", "line\r\n\xE9"};
     for (i = 0; i < COUNT(texts); ++i) {
       char* copy = strdup(texts[i]);
@@ -798,10 +888,12 @@ int main(void) {
   check_open_and_byte_reads();
   check_lines();
   check_block_reads();
+  check_one_item_read();
   check_seeks();
   check_scans();
   check_changed_mode();
   check_rejected_items();
+  check_scan_rows();
   check_console();
   check_formatting();
   check_numbers();

@@ -18,6 +18,9 @@
  * C's streams under the module's names; the unit cannot have both. */
 #ifdef _VELK_ISO_STDIO
 #error "velkshim.h comes after <stdio.h>: the unit already has ISO C's streams; include velkshim.h first for the module's own functions (see docs/porting.md)"
+#elif defined(_VELK_ISO_MEANING)
+/* Another standard header of the system has given the unit ISO C's meaning. */
+#error "velkshim.h comes after a standard header of the system: include velkshim.h first, so that this unit gets the module's functions (see 'Two meanings' in docs/reference.md)"
 #endif
 
 #include <stdarg.h>
@@ -112,7 +115,11 @@ VELKSHIM_API double atof(const char* text);
 /* In parentheses: a C header of the kit may make strtod a macro. */
 VELKSHIM_API double(strtod)(const char* text, char** end);
 VELKSHIM_API double fabs(double x);
+/* The kit's <math.h> declares this one itself and then makes fmod ISO C's
+ * exact remainder, a macro that a second declaration here would take. */
+#ifndef _VELK_MATH_H
 VELKSHIM_API double fmod(double x, double y);
+#endif
 VELKSHIM_API double frexp(double x, int* exponent);
 VELKSHIM_API int rand(void);
 VELKSHIM_API void srand(unsigned seed);

@@ -49,6 +49,21 @@
 #define _VELK_STRING(x) _VELK_STRING2(x)
 #define _VELK_ASM_NAME(name) _VELK_STRING(__USER_LABEL_PREFIX__) #name
 
+/* Which meaning a unit gets, decided by the first of the system's headers
+ * it includes. A unit that includes velkshim.h first gets the module's own
+ * functions as docs/reference.md describes them (strchr that never finds the
+ * terminator, a setjmp that keeps nothing, ...). Any other unit gets ISO C's
+ * meaning: a declaration marked _VELK_ISO_LABEL(name) calls the kit's function
+ * _velk_iso_<name> in place of the module's or the system's. velkshim.h
+ * refuses to come after a header that chose ISO C's meaning. */
+#ifdef VELKSHIM_H
+#define _VELK_MODULE_MEANING 1
+#define _VELK_ISO_LABEL(name)
+#else
+#define _VELK_ISO_MEANING 1
+#define _VELK_ISO_LABEL(name) __asm__(_VELK_ASM_NAME(_velk_iso_##name))
+#endif
+
 /* The types that VELKSHIM.H shares, defined once whichever header comes
  * first. */
 #ifndef VELKSHIM_FILE_DEFINED

@@ -6,10 +6,18 @@
 
 _VELK_BEGIN
 
+#ifdef _VELK_MODULE_MEANING
 /* VELKSHIM.DLL. strchr never finds the terminating zero: strchr(s, 0) is
- * null. */
+ * null. strdup copies onto the system's heap. */
 VELKSHIM_API char* strchr(const char* text, int c);
 VELKSHIM_API char* strdup(const char* text);
+#else
+/* strchr(s, 0) is the terminator; strdup copies onto ISO C's heap, for the
+ * program's free. */
+char* strchr(const char* text, int c) _VELK_ISO_LABEL(strchr);
+char* strdup(const char* text) _VELK_ISO_LABEL(strdup);
+#endif
+/* VELKSHIM.DLL */
 VELKSHIM_API char* strncat(char* destination, const char* source, size_t n);
 
 /* VELKAPI.DLL */

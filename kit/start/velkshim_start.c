@@ -1,9 +1,9 @@
 /* The start of a program of the system. The system gives a program no
  * command line and no environment, so main sees argc 0 and an argv whose
  * only element is null; `int main(void)` is called the same way. Its result
- * goes to _velk_exit. An exit hook that returns hands control back here: the
- * process then ends through the system's exit with the same status, so the
- * program never runs on past its end.
+ * goes to ISO C's exit: the atexit functions run, then _velk_exit; should an
+ * exit hook return there, the process ends through the system's exit with
+ * the same status, so the program never runs on past its end.
  *
  * The host twin of a program (velkshim-cc --host) starts through the host's
  * own start files and reaches main through the linker's --wrap=main, so that
@@ -21,9 +21,7 @@ void __main(void) {}
 
 /* The loader gives no particular stack alignment; SSE2 code wants 16 bytes. */
 __attribute__((force_align_arg_pointer, used)) void velkshim_start(void) {
-  int status = main(0, velkshim_no_arguments);
-  _velk_exit(status);
-  exit(status);
+  exit(main(0, velkshim_no_arguments));
 }
 #else
 int __real_main(int argc, char** argv);
@@ -44,7 +42,6 @@ int __wrap_main(int argc, char** argv) {
   (void)argc;
   (void)argv;
   status = __real_main(0, velkshim_no_arguments);
-  _velk_exit(status);
   exit(status);
 }
 #endif

@@ -1,3 +1,4 @@
+#include <velkshim.h>
 #include <stdlib.h>
 #include <string.h>
 

@@ -20,7 +20,7 @@ struct velk_lines_case {
   const char* fixture;
   int n;
   int count;
-  struct velk_case_text lines[4];
+  struct velk_case_text lines[5];
 };
 
 static const struct velk_lines_case velk_lines_cases[] = {
@@ -36,6 +36,8 @@ static const struct velk_lines_case velk_lines_cases[] = {
     {"empty lines", "lines-empty.txt", 5, 2, {VELK_CASE_TEXT(""), VELK_CASE_TEXT("")}},
     {"a line that fills the buffer", "lines-fill.txt", 4, 3,
      {VELK_CASE_TEXT("abc"), VELK_CASE_TEXT(""), VELK_CASE_TEXT("d")}},
+    {"n 2 takes one byte a call", "lines-crlf.txt", 2, 5,
+     {VELK_CASE_TEXT("a"), VELK_CASE_TEXT("b"), VELK_CASE_TEXT(""), VELK_CASE_TEXT("c"), VELK_CASE_TEXT("d")}},
 };
 
 /* fseek over the 20 bytes of VELK_SEEK_FIXTURE, from `start` (set first with
@@ -78,6 +80,48 @@ static const struct velk_scan_stop_case velk_scan_stop_cases[] = {
     {"a part of inf is no number", "scan-inx.txt", "%lf", 0, 'i'},
     {"a parenthesis is no pointer", "scan-paren.txt", "%p", 0, '('},
     {"a zero byte ends the text the scan sees", "scan-zero.txt", "%63s", 1, 0},
+};
+
+/* One fscanf call over a fixture with two int targets, each set to
+ * VELK_SCAN_UNTOUCHED first: the result (a negative row: any negative
+ * result), the targets after the call and the next byte fgetc gives. The
+ * longer fixtures reach past the first stretch of data the module copies. */
+#define VELK_SCAN_UNTOUCHED (-77)
+
+struct velk_scan_case {
+  const char* name;
+  const char* fixture;
+  const char* format;
+  int result;
+  int values[2];
+  int next;
+};
+
+static const struct velk_scan_case velk_scan_cases[] = {
+    {"%n alone counts nothing", "scan.txt", "%n", 0, {0, VELK_SCAN_UNTOUCHED}, '1'},
+    {"%n counts the characters before it", "scan.txt", "%d%n", 1, {12, 2}, ' '},
+    {"%n counts a suppressed item too", "scan.txt", "%*d%d%n", 1, {34, 5}, -1},
+    {"an input failure after a suppressed item is negative", "scan-five.txt", "%*d%d", -1,
+     {VELK_SCAN_UNTOUCHED, VELK_SCAN_UNTOUCHED}, -1},
+    {"a width bounds a number after a window of blanks", "scan-blanks.txt", "%5d", 1, {12345, VELK_SCAN_UNTOUCHED},
+     '6'},
+    {"a width bounds a number after blanks, then the next number", "scan-blanks.txt", "%5d%d", 2, {12345, 6}, '\n'},
+    {"a word longer than the first window is taken whole", "scan-long-word.txt", "%*s%n", 0,
+     {100, VELK_SCAN_UNTOUCHED}, ' '},
+};
+
+/* fscanf "%d%<size>n" over "12 34" (scan.txt): the count 2 fills exactly
+ * the bytes of its type and no byte after them. */
+struct velk_scan_count_case {
+  const char* format;
+  const char* size;
+  int bytes;
+};
+
+static const struct velk_scan_count_case velk_scan_count_cases[] = {
+    {"%d%hhn", "hh", (int)sizeof(char)}, {"%d%hn", "h", (int)sizeof(short)},       {"%d%n", "", (int)sizeof(int)},
+    {"%d%ln", "l", (int)sizeof(long)},   {"%d%lln", "ll", (int)sizeof(long long)}, {"%d%jn", "j", 8},
+    {"%d%zn", "z", (int)sizeof(size_t)}, {"%d%tn", "t", (int)sizeof(char*)}, /* ptrdiff_t: as wide as a pointer */
 };
 
 #endif

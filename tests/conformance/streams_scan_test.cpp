@@ -13,6 +13,8 @@
 
 // Rows print by what they show in failure messages.
 void PrintTo(const velk_scan_stop_case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const velk_scan_case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const velk_scan_count_case& c, std::ostream* out) { *out << c.format; }
 
 namespace {
 
@@ -120,6 +122,20 @@ std::string many_passes_format() {
   return format + "%d%n";
 }
 
+// A first pass that assigns one item, the rest of the format in a second.
+std::string two_passes_format() {
+  std::string format = "%d";
+  for (int i = 0; i < 31; ++i) format += "%*d";
+  return format + "%d%d";
+}
+
+// Exactly one directive in the last pass.
+std::string one_in_last_pass_format() {
+  std::string format;
+  for (int i = 0; i < 32; ++i) format += "%*d";
+  return format + "%d";
+}
+
 std::string numbers_from_one(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) text += std::to_string(i) + ' ';
@@ -137,6 +153,8 @@ constexpr const char* kIsoA(const char*) { return nullptr; }
 
 const std::string kManyNumbersFormat = many_numbers_format();
 const std::string kManyPassesFormat = many_passes_format();
+const std::string kTwoPassesFormat = two_passes_format();
+const std::string kOneInLastPassFormat = one_in_last_pass_format();
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ScanLikeTheHost,
@@ -177,6 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{kManyNumbersFormat.c_str(), numbers_from_one(18) + " x", Args::ints},
         ScanCase{kManyPassesFormat.c_str(), numbers_from_one(50), Args::ints},
         ScanCase{kManyPassesFormat.c_str(), numbers_from_one(39) + " x", Args::ints},
+        // Items assigned in both passes, then a failure or the end in the second.
+        ScanCase{kTwoPassesFormat.c_str(), numbers_from_one(33) + " x", Args::ints},
+        ScanCase{kTwoPassesFormat.c_str(), numbers_from_one(32), Args::ints},
+        ScanCase{kOneInLastPassFormat.c_str(), numbers_from_one(40), Args::ints},
+        // A directive that takes nothing opens the format.
+        ScanCase{" %d %d", "12 34", Args::ints}, ScanCase{"%n%d", "56 7", Args::ints},
         // The flags in any order around the suppression.
         ScanCase{"%'*d %d", "123 456 789", Args::ints}, ScanCase{"%I*d %d", "123 456 789", Args::ints},
         ScanCase{"%*'d %d", "123 456 789", Args::ints}, ScanCase{"%'I*d%n %'d", "1 2", Args::ints},
@@ -228,6 +252,105 @@ TEST_P(ScanUnlikeTheHost, StandsBeforeARejectedItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ScanUnlikeTheHost, testing::ValuesIn(velk_scan_stop_cases));
+
+class ScanRows : public testing::TestWithParam<velk_scan_case> {};
+
+TEST_P(ScanRows, ResultTargetsAndNextByte) {
+  const velk_scan_case& c = GetParam();
+  ModuleStream stream(velk_test::fixture_bytes(c.fixture));
+  ASSERT_NE(stream.get(), nullptr);
+  int values[2] = {VELK_SCAN_UNTOUCHED, VELK_SCAN_UNTOUCHED};
+  const int result = velkshim().fscanf(stream.get(), c.format, &values[0], &values[1]);
+  if (c.result < 0) EXPECT_LT(result, 0);
+  else EXPECT_EQ(result, c.result);
+  EXPECT_EQ(values[0], c.values[0]);
+  EXPECT_EQ(values[1], c.values[1]);
+  EXPECT_EQ(velkshim().fgetc(stream.get()), c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ScanRows, testing::ValuesIn(velk_scan_cases));
+
+class ScanCountSizes : public testing::TestWithParam<velk_scan_count_case> {};
+
+TEST_P(ScanCountSizes, FillTheTypeAndNoMore) {
+  const velk_scan_count_case& c = GetParam();
+  ModuleStream stream(velk_test::fixture_bytes("scan.txt"));
+  ASSERT_NE(stream.get(), nullptr);
+  int value = 0;
+  alignas(8) unsigned char count[16];
+  std::memset(count, 0x5a, sizeof count);
+  EXPECT_EQ(velkshim().fscanf(stream.get(), c.format, &value, count), 1);
+  unsigned char expected[sizeof count];
+  std::memset(expected, 0x5a, sizeof expected);
+  std::memset(expected, 0, static_cast<std::size_t>(c.bytes));
+  expected[0] = 2;
+  EXPECT_EQ(0, std::memcmp(count, expected, sizeof count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScanCountSizes, testing::ValuesIn(velk_scan_count_cases));
+
+// An item that the end of the stretch of data the module has looked at so
+// far may cut: after every number of blanks from well before the first
+// such end to past the second, the module must give what the host's sscanf
+// gives over the whole rest: the result, the stored bytes and, where the
+// format matched to its end, the position its %n names.
+struct CutItem {
+  const char* format;
+  int targets;
+  const char* item;
+};
+
+void PrintTo(const CutItem& c, std::ostream* out) { *out << '"' << c.format << "\" over \"" << c.item << '"'; }
+
+class ScanCutItems : public testing::TestWithParam<CutItem> {};
+
+TEST_P(ScanCutItems, AsTheWholeRestGives) {
+  const CutItem& c = GetParam();
+  const std::string counted = std::string(c.format) + "%n";
+  for (int lead = 40; lead <= 280; lead = lead == 72 ? 236 : lead + 1) {
+    const std::string input = std::string(static_cast<std::size_t>(lead), ' ') + c.item + " 7\n";
+    alignas(16) unsigned char ours[2][64], theirs[2][64];
+    std::memset(ours, 0x5a, sizeof ours);
+    std::memset(theirs, 0x5a, sizeof theirs);
+    int consumed = -1;
+    const int expected = c.targets == 1 ? std::sscanf(input.c_str(), counted.c_str(), theirs[0], &consumed)
+                                        : std::sscanf(input.c_str(), counted.c_str(), theirs[0], theirs[1], &consumed);
+    ModuleStream stream(input);
+    ASSERT_NE(stream.get(), nullptr);
+    const int got = velkshim().fscanf(stream.get(), c.format, ours[0], ours[1]);
+    const int next = velkshim().fgetc(stream.get());
+    EXPECT_EQ(got, expected) << "after " << lead << " blanks";
+    EXPECT_EQ(0, std::memcmp(ours, theirs, sizeof ours)) << "after " << lead << " blanks";
+    if (consumed >= 0) {
+      EXPECT_EQ(next, static_cast<unsigned char>(input[static_cast<std::size_t>(consumed)])) << "after " << lead << " blanks";
+    }
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ScanCutItems,
+    testing::Values(CutItem{"%d", 1, "-1234567"}, CutItem{"%d", 1, "+7x"}, CutItem{"%5d", 1, "1234567"},
+                    CutItem{"%d%d", 2, "12 -345"}, CutItem{"%i", 1, "0x1fz"}, CutItem{"%i", 1, "-0777 8"},
+                    CutItem{"%i", 1, "01289"}, CutItem{"%x", 1, "0x1fg"}, CutItem{"%x", 1, "0Xz"},
+                    CutItem{"%x", 1, "abcdef01"}, CutItem{"%o", 1, "012789"}, CutItem{"%u", 1, "4294967295"},
+                    CutItem{"%p", 1, "(nil)"}, CutItem{"%p", 1, "(nix)"}, CutItem{"%p", 1, "0x12ab"},
+                    CutItem{"%lf", 1, "-1.5e+10"}, CutItem{"%lf", 1, "1.5e"}, CutItem{"%lf", 1, "1e+"},
+                    CutItem{"%lf", 1, "-.5"}, CutItem{"%lf", 1, "12."}, CutItem{"%lf", 1, "-0x1.8p3"},
+                    CutItem{"%lf", 1, "0x1.8pq"}, CutItem{"%lf", 1, "infinity"}, CutItem{"%lf", 1, "infinit"},
+                    CutItem{"%lf", 1, "-inf"}, CutItem{"%lf", 1, "nan"}, CutItem{"%lf", 1, "nan(abc_1)"},
+                    CutItem{"%lf", 1, "nan(ab"}, CutItem{"%lf", 1, "nanx"}, CutItem{"%3lf", 1, "1.25"},
+                    CutItem{"%f%lf", 2, "1.5 2.5"}, CutItem{"%63s", 1, "abcdefgh"}, CutItem{"%5s", 1, "abcdefgh"},
+                    CutItem{" %5c", 1, "abcdefgh"}, CutItem{" %c%c", 2, "ab"}, CutItem{" %63[a-z]", 1, "abcdef1"},
+                    CutItem{" %3[a-z]", 1, "abcdef"}, CutItem{" %%%d", 1, "%12"}, CutItem{" x%d", 1, "x12"},
+                    CutItem{"%*d%n", 1, "123456"}, CutItem{"%d%hhn", 2, "99"}, CutItem{"%2d,", 1, "12,"},
+                    CutItem{"%2d%%", 1, "12%"}, CutItem{"%d ", 1, "5                                        x"},
+                    CutItem{"%f", 1, "infinx"}, CutItem{"%Lf", 1, "infinx"}, CutItem{"%lf%d", 2, "infinx 5"},
+                    CutItem{"%Lf", 1, "2.5"}, CutItem{"%12s", 1, "abcdefghijklmnop"}, CutItem{"%zu", 1, "123"},
+                    CutItem{"%jd", 1, "-5"}, CutItem{"%td", 1, "7"}, CutItem{"%qd", 1, "8"}, CutItem{"%hd", 1, "-3"},
+                    CutItem{"%hhd", 1, "-4"}, CutItem{"%i", 1, "128999"}, CutItem{"%le", 1, "infinx"},
+                    CutItem{"%lg", 1, "infinx"}, CutItem{"%le", 1, "1.5e+10"}, CutItem{"%ls", 1, "abcdefgh"},
+                    CutItem{" %5lc", 1, "abcdefgh"}, CutItem{" %l[a-z]", 1, "abcdef1"}));
 
 // "inf" completes a number where the data seems to end; "infinx" is no
 // number at all: nothing may be stored, whatever part of it was seen first.

@@ -279,6 +279,22 @@ void exit_hook_that_returns_7(int) { std::_Exit(7); }
 VELK_CHILD_SCENARIO(vsnprintf_one_too_long) { return expect_stop(5, "%s", "hello"); }
 VELK_CHILD_SCENARIO(vsnprintf_size_zero_empty_text) { return expect_stop(0, ""); }
 VELK_CHILD_SCENARIO(vsnprintf_long_text_small_buffer) { return expect_stop(8, "%600d", 1); }
+VELK_CHILD_SCENARIO(vsnprintf_precision_cut_text_too_long) { return expect_stop(4, "%.5s", "abcdefgh"); }
+
+// A text one byte longer than the buffer, of a value whose digits the
+// module must count right to know that it does not fit.
+template <class... Values>
+int expect_stop_one_short(const char* format, Values... values) {
+  return expect_stop(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, values...)), format, values...);
+}
+
+VELK_CHILD_SCENARIO(vsnprintf_int_one_short) { return expect_stop_one_short("%d", 123456789); }
+VELK_CHILD_SCENARIO(vsnprintf_long_long_one_short) { return expect_stop_one_short("%lld", 1099511627776LL); }
+VELK_CHILD_SCENARIO(vsnprintf_unsigned_long_long_one_short) { return expect_stop_one_short("%llu", 1099511627776ULL); }
+VELK_CHILD_SCENARIO(vsnprintf_fixed_one_short) { return expect_stop_one_short("%f", 1e40); }
+VELK_CHILD_SCENARIO(vsnprintf_negative_fixed_one_short) { return expect_stop_one_short("%f", -1e40); }
+VELK_CHILD_SCENARIO(vsnprintf_after_a_character_one_short) { return expect_stop_one_short("%c%d", 'x', 123456789); }
+VELK_CHILD_SCENARIO(vsnprintf_percent_one_short) { return expect_stop(1, "%%"); }
 VELK_CHILD_SCENARIO(vsnprintf_unknown_conversion) { return expect_stop(sizeof stop_buffer, "%y"); }
 VELK_CHILD_SCENARIO(vsnprintf_positional_argument) { return expect_stop(sizeof stop_buffer, "%1$d", 1); }
 VELK_CHILD_SCENARIO(vsnprintf_formatter_refuses) {
@@ -320,6 +336,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, VsnprintfStop,
                          testing::Values(StopCase{"vsnprintf_one_too_long", "len < size"},
                                          StopCase{"vsnprintf_size_zero_empty_text", "len < size"},
                                          StopCase{"vsnprintf_long_text_small_buffer", "len < size"},
+                                         StopCase{"vsnprintf_precision_cut_text_too_long", "len < size"},
+                                         StopCase{"vsnprintf_int_one_short", "len < size"},
+                                         StopCase{"vsnprintf_long_long_one_short", "len < size"},
+                                         StopCase{"vsnprintf_unsigned_long_long_one_short", "len < size"},
+                                         StopCase{"vsnprintf_fixed_one_short", "len < size"},
+                                         StopCase{"vsnprintf_negative_fixed_one_short", "len < size"},
+                                         StopCase{"vsnprintf_after_a_character_one_short", "len < size"},
+                                         StopCase{"vsnprintf_percent_one_short", "len < size"},
                                          StopCase{"vsnprintf_overflow_with_exit_hook", "len < size"},
                                          StopCase{"vsnprintf_unknown_conversion", "text bounded"},
                                          StopCase{"vsnprintf_positional_argument", "text bounded"},

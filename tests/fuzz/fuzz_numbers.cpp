@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "draw.h"
 #include "module.h"
 
 namespace {
@@ -61,11 +62,10 @@ void check_fmod(double x, double y) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  double x = in.ConsumeFloatingPoint<double>();
-  double y = in.ConsumeFloatingPoint<double>();
-  check_frexp(x);
-  check_fmod(x, y);
-  std::string text = in.ConsumeRemainingBytesAsString();
-  check_text(text.c_str());
+  const velk_fuzz::NumbersInput input = velk_fuzz::draw_numbers(in);
+  velk_fuzz::record(velk_fuzz::describe(input));
+  check_frexp(input.x);
+  check_fmod(input.x, input.y);
+  check_text(input.text);
   return 0;
 }

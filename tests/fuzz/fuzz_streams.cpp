@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "module.h"
 
 namespace {
@@ -60,8 +61,10 @@ struct Model {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   FuzzedDataProvider in(bytes, size);
+  const velk_fuzz::StreamsInput input = velk_fuzz::draw_streams(in);
+  velk_fuzz::record(velk_fuzz::describe(input));
   Model model;
-  model.data = in.ConsumeRandomLengthString(256);
+  model.data = input.data;
 
   static const std::string path = "/tmp/velkshim-fuzz-streams-" + std::to_string(getpid());
   FILE* out = std::fopen(path.c_str(), "wb");
@@ -71,33 +74,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const Velkshim& api = velkshim();
   VelkFile* stream = api.fopen(path.c_str(), "r");
   if (stream == nullptr) mismatch("fopen");
-  while (in.remaining_bytes() > 0) {
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-      case 0:
+  for (const velk_fuzz::StreamOp& op : input.ops) {
+    switch (op.kind) {
+      case velk_fuzz::StreamOp::getc:
         if (api.fgetc(stream) != model.getc()) mismatch("fgetc");
         break;
-      case 1: {
-        int n = in.ConsumeIntegralInRange<int>(-1, 40);
+      case velk_fuzz::StreamOp::gets: {
         std::vector<char> ours(48, '\x55'), theirs(48, '\x55');
-        if (api.fgets(ours.data(), n, stream) != ours.data()) mismatch("fgets result");
-        model.gets(theirs, n);
+        if (api.fgets(ours.data(), op.n, stream) != ours.data()) mismatch("fgets result");
+        model.gets(theirs, op.n);
         if (ours != theirs) mismatch("fgets text");
         break;
       }
-      case 2: {
-        size_t item = in.ConsumeIntegralInRange<size_t>(0, 9);
-        size_t count = in.ConsumeIntegralInRange<size_t>(0, 40);
+      case velk_fuzz::StreamOp::read: {
         std::vector<char> ours(400, 0), theirs(400, 0);
-        if (api.fread(ours.data(), item, count, stream) != model.read(theirs.data(), item, count)) mismatch("fread count");
+        if (api.fread(ours.data(), op.item, op.count, stream) != model.read(theirs.data(), op.item, op.count))
+          mismatch("fread count");
         if (ours != theirs) mismatch("fread bytes");
         break;
       }
-      case 3: {
-        long offset = in.ConsumeIntegralInRange<long>(-300, 300);
-        int whence = in.ConsumeIntegralInRange<int>(-1, 3);
-        if (api.fseek(stream, offset, whence) != model.seek(offset, whence)) mismatch("fseek");
+      case velk_fuzz::StreamOp::seek:
+        if (api.fseek(stream, op.offset, op.whence) != model.seek(op.offset, op.whence)) mismatch("fseek");
         break;
-      }
     }
     if (api.feof(stream) != (model.at_end() ? 1 : 0)) mismatch("feof");
   }

@@ -150,6 +150,8 @@ std::map<std::string, std::vector<Prototype>> declarations(const std::vector<std
     std::stringstream statements(pieces);
     static const std::regex function(R"(^([\w\s*]*[\w*])\s*\b([A-Za-z_]\w*)\s*\(([\s\S]*)\)\s*$)");
     for (std::string statement; std::getline(statements, statement, ';');) {
+      // ISO C's function of the same name, the kit's own under another label.
+      if (statement.find("_VELK_ISO") != std::string::npos) continue;
       std::set<std::string> attributes;
       std::string rest = take_attributes(statement, attributes);
       rest = replace(rest, R"(\b(extern\s*(""\s*)?|static\b|__inline__\b|inline\b|velk::))", " ");

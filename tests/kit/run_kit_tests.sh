@@ -195,7 +195,8 @@ section_support_library() {
       # The support sources themselves under AddressSanitizer and
       # UndefinedBehaviorSanitizer; they take the archive's place.
       if "$cc" --host -O1 -fno-builtin -fno-tree-loop-distribute-patterns -fsanitize=address,undefined \
-        -fno-sanitize-recover=all "$compare" "$source_dir"/kit/support/*.c -o "$work/host/compare_sanitized" \
+        -fno-sanitize-recover=all "$compare" "$source_dir"/kit/support/*.c "$source_dir"/kit/support/iso/*.c \
+        -o "$work/host/compare_sanitized" \
         2>"$work/compare_sanitized.err"; then
         if (cd "$work/host" && ./compare_sanitized >compare_sanitized.txt 2>"$work/compare_sanitized.err") &&
           cmp -s "$work/compare_host.expected" "$work/host/compare_sanitized.txt"; then
@@ -328,9 +329,9 @@ section_language() {
 section_declarations() {
   # Every function the headers declare (not the inline wrappers) is an export
   # of the module, a name of the system's contract, or defined by the support
-  # library (the archive of the PE build, else the host twin's); realloc is
-  # declared only to refuse its calls with a reason. The stack protector's
-  # calls are the compiler's, declared by no header.
+  # library (the archive of the PE build, else the host twin's), but for the
+  # library's own helpers and sincos, which only the compiler calls, as it
+  # alone calls the stack protector's failure.
   support_archive="$kit/host/libvelkshim_support.a"
   label_prefix=
   if [ "$have_pe" = 1 ]; then
@@ -340,15 +341,19 @@ section_declarations() {
   {
     sed -n 's/^VELKSHIM [^(]*[ *]\([A-Za-z_][A-Za-z0-9_]*\) *(.*/\1/p' "$source_dir/src/interface.list"
     sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
-    nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
-      grep -v -x -e _velk_strtox -e '__stack_chk_fail.*' | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
+    nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z0-9_]*\)\$/\1/p" |
+      grep -v -x -e _velk_strtox -e '_velk_heap_[a-z_]*' -e _velk_strtofp -e _velk_run_atexit -e _velk_abort_end \
+        -e _velk_days_from_civil -e _velk_civil_from_seconds \
+        -E -e '_velk_(fused|nan_payload|erf_small|erfc_scaled|lgamma_pair)' -e 'sincosf?' -e '__stack_chk_fail.*' | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
   } | sort -u >"$work/allowed"
   cat >"$work/all.c" <<'EOF'
 #include <assert.h>
 #include <ctype.h>
 #include <errno.h>
+#include <locale.h>
 #include <math.h>
 #include <setjmp.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -366,7 +371,7 @@ EOF
   [ "$have_pe" = 1 ] && mode=
   if "$cc" $mode -std=c99 -Wall -Wextra -Wpedantic -Werror -c "$work/all.c" -o "$work/all.o" -aux-info "$work/aux" &&
     grep -v '^/\* compiled from' "$work/aux" | grep -F "$kit/include/" | grep ':NC \*/ extern ' |
-      sed 's/ *(.*//; s/.*[ *]//' | grep -v -x -e _velk_strtod_warned -e realloc | sort >"$work/declared" &&
+      sed 's/ *(.*//; s/.*[ *]//' | grep -v -x -e _velk_strtod_warned | sort >"$work/declared" &&
     diff -u "$work/allowed" "$work/declared"; then
     pass "headers declare exactly the exports and the contract's names"
   else
@@ -382,8 +387,8 @@ EOF
     fail "headers declare exactly the exports and the contract's names"
   fi
   wrappers=$(grep -v '^/\* compiled from' "$work/aux" | grep ':NF \*/ static ' | sed 's/ *(.*//; s/.*[ *]//' | sort | tr '\n' ' ')
-  if [ "$wrappers" = "_velk_strtod_end " ]; then
-    pass "inline wrappers: $wrappers"
+  if [ -z "$wrappers" ]; then
+    pass "inline wrappers: ${wrappers:-none}"
   else
     fail "inline wrappers: $wrappers"
   fi
@@ -472,7 +477,7 @@ section_refusals() {
     >"$work/undeclared.c"
   printf '#include <stdio.h>\nint unlink(const char*);\nint main(void) { return unlink("lines.txt"); }\n' \
     >"$work/declared.c"
-  printf '#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
+  printf '#include <velkshim.h>\n#include <stdlib.h>\nint main(void) { char* p = malloc(4); p = realloc(p, 8); free(p); return 0; }\n' \
     >"$work/realloc.c"
   printf 'int fgetwc(void*);\nint main(void) { return fgetwc(0); }\n' >"$work/declared2.c"
   for case in "undeclared fgetwc" "declared unlink" "declared2 fgetwc" "realloc realloc"; do

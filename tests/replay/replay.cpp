@@ -1,7 +1,8 @@
 // The kept fuzz corpora, replayed through the module: each input is decoded
-// as its fuzz target decodes it, the module's results are written as one
-// record of fields, and the records are compared with the host build's,
-// kept in records.txt. Built for both builds, so that the PE image under Wine
+// by its fuzz target's own decoder (tests/fuzz/draw.h), the decoded input's
+// description opens its record (c:, which the fuzz targets' record mode must
+// match), the module's results follow as fields, and the records are
+// compared with the host build's, kept in records.txt. Built for both builds, so that the PE image under Wine
 // and the host library must give the same records, field for field, but for
 // the differences the reference explains (see explained() below): a double
 // returned on PE passes through the x87 register, which quiets a signalling
@@ -31,17 +32,8 @@ namespace {
 
 const char kDataFile[] = "velkshim-replay-data.tmp";
 
-std::uint64_t hash_bytes(const void* data, std::size_t size, std::uint64_t h = 1469598103934665603ull) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
-}
-
-std::string hex(std::uint64_t v) {
-  char text[20];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
-  return text;
-}
+using velk_fuzz::hash_bytes;
+using velk_fuzz::hex;
 
 std::uint64_t bits(double x) {
   std::uint64_t b;
@@ -73,8 +65,8 @@ std::size_t in_size = 0;
 
 void replay_numbers(FuzzedDataProvider& in, Record& r) {
   const Velkshim& api = velkshim();
-  const double x = in.ConsumeFloatingPoint<double>();
-  const double y = in.ConsumeFloatingPoint<double>();
+  const velk_fuzz::NumbersInput input = velk_fuzz::draw_numbers(in);
+  r.add('c', velk_fuzz::describe(input).text());
   int e = 12345;
   // The drawn doubles are finite: the input's first bytes as a bit pattern
   // bring infinities and NaNs, signalling ones too.
@@ -84,48 +76,42 @@ void replay_numbers(FuzzedDataProvider& in, Record& r) {
   std::memcpy(&pattern, &raw, sizeof pattern);
   r.add('d', hex(bits(api.frexp(pattern, &e))));
   r.add('i', std::to_string(e));
-  r.add('d', hex(bits(api.frexp(x, &e))));
+  r.add('d', hex(bits(api.frexp(input.x, &e))));
   r.add('i', std::to_string(e));
-  r.add('d', hex(bits(api.fmod(x, y))));
-  const std::string text = in.ConsumeRemainingBytesAsString();
-  r.add('d', hex(bits(api.atof(text.c_str()))));
+  r.add('d', hex(bits(api.fmod(input.x, input.y))));
+  r.add('d', hex(bits(api.atof(input.text.c_str()))));
 }
 
 // Streams: as fuzz_streams decodes them.
 void replay_streams(FuzzedDataProvider& in, Record& r) {
   const Velkshim& api = velkshim();
-  const std::string data = in.ConsumeRandomLengthString(256);
-  if (!write_data(data)) return r.add('e', "data");
+  const velk_fuzz::StreamsInput input = velk_fuzz::draw_streams(in);
+  r.add('c', velk_fuzz::describe(input).text());
+  if (!write_data(input.data)) return r.add('e', "data");
   VelkFile* stream = api.fopen(kDataFile, "r");
   if (stream == nullptr) return r.add('e', "fopen");
   std::uint64_t h = 1469598103934665603ull;
-  while (in.remaining_bytes() > 0) {
+  for (const velk_fuzz::StreamOp& op : input.ops) {
     int result = 0;
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-      case 0:
+    switch (op.kind) {
+      case velk_fuzz::StreamOp::getc:
         result = api.fgetc(stream);
         break;
-      case 1: {
-        const int n = in.ConsumeIntegralInRange<int>(-1, 40);
+      case velk_fuzz::StreamOp::gets: {
         std::vector<char> buffer(48, '\x55');
-        api.fgets(buffer.data(), n, stream);
+        api.fgets(buffer.data(), op.n, stream);
         h = hash_bytes(buffer.data(), buffer.size(), h);
         break;
       }
-      case 2: {
-        const auto item = in.ConsumeIntegralInRange<std::uint32_t>(0, 9);
-        const auto count = in.ConsumeIntegralInRange<std::uint32_t>(0, 40);
+      case velk_fuzz::StreamOp::read: {
         std::vector<char> buffer(400, 0);
-        result = static_cast<int>(api.fread(buffer.data(), item, count, stream));
+        result = static_cast<int>(api.fread(buffer.data(), op.item, op.count, stream));
         h = hash_bytes(buffer.data(), buffer.size(), h);
         break;
       }
-      case 3: {
-        const auto offset = in.ConsumeIntegralInRange<long>(-300, 300);
-        const int whence = in.ConsumeIntegralInRange<int>(-1, 3);
-        result = api.fseek(stream, offset, whence);
+      case velk_fuzz::StreamOp::seek:
+        result = api.fseek(stream, op.offset, op.whence);
         break;
-      }
     }
     result = result * 2 + api.feof(stream);
     h = hash_bytes(&result, sizeof result, h);
@@ -134,11 +120,9 @@ void replay_streams(FuzzedDataProvider& in, Record& r) {
   r.add('h', hex(h));
 }
 
-// Formats: as fuzz_format decodes them, but with the integers of a width
-// that differs between the builds (long, size_t, ptrdiff_t, pointers) drawn
-// 32 bits wide, so both builds format the same values.
-using namespace velk_fuzz;
-
+// Formats: as fuzz_format decodes them, but with the values of a type
+// whose width differs between the builds (long, size_t, ptrdiff_t,
+// pointers) cut to 32 bits, so both builds format the same numbers.
 std::vector<char> format_buffer(1 << 20);
 
 // The field names the format (white space shown as '_'), the length and a
@@ -153,170 +137,20 @@ void format_into(Record& r, char kind, const std::string& format, Args... args) 
                   hex(hash_bytes(format_buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0)));
 }
 
-template <class Next>
-void with_stars(FuzzedDataProvider& in, bool width_star, bool precision_star, Next next) {
-  const int width = in.ConsumeIntegralInRange<int>(-300, 300);
-  const int precision = in.ConsumeIntegralInRange<int>(-5, 400);
-  if (width_star && precision_star) return next(width, precision);
-  if (width_star) return next(width);
-  if (precision_star) return next(precision);
-  next();
-}
-
-void one_conversion(FuzzedDataProvider& in, const std::string& pool, Record& r) {
-  const Conversion& conversion = kConversions[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kConversions) - 1)];
-  std::string format = in.ConsumeBool() ? "<" : "";
-  format += '%';
-  for (char flag : std::string("-+ #0"))
-    if (in.ConsumeBool()) format += flag;
-  bool width_star = false;
-  bool precision_star = false;
-  if (in.ConsumeBool()) {
-    width_star = in.ConsumeBool();
-    format += width_star ? "*" : std::to_string(in.ConsumeIntegralInRange<int>(0, 6000));
-  }
-  if (in.ConsumeBool()) {
-    format += '.';
-    precision_star = in.ConsumeBool();
-    if (precision_star)
-      format += '*';
-    else if (in.ConsumeBool())
-      format += std::to_string(in.ConsumeIntegralInRange<int>(0, 600));
-  }
-  const std::string lengths = conversion.lengths;
-  const char length = lengths[in.ConsumeIntegralInRange<std::size_t>(0, lengths.size() - 1)];
-  format += length_text(length);
-  format += conversion.letter;
-  format += in.ConsumeBool() ? ">" : "";
-
-  auto run = [&](auto... stars) {
-    switch (conversion.letter) {
-      case 'c': return format_into(r, 't', format, stars..., in.ConsumeIntegral<int>());
-      case 's': return format_into(r, 't', format, stars..., pool.c_str());
-      case 'p':
-        return format_into(r, 'p', format, stars...,
-                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(in.ConsumeIntegral<std::uint32_t>())));
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-        if (length == 'L') {
-          const long double x = static_cast<long double>(pick_double(in)) * (in.ConsumeBool() ? 1e300L : 1.0L);
-          return format_into(r, 't', format, stars..., x);
-        }
-        return format_into(r, 't', format, stars..., pick_double(in));
-      default:
-        // A narrow value of an unsigned conversion stays below 2^31, so that
-        // its text does not depend on the width of the type.
-        const std::int32_t narrow = std::strchr("uoxX", conversion.letter) != nullptr || length == 'z'
-                                        ? in.ConsumeIntegral<std::int32_t>() & 0x7fffffff
-                                        : in.ConsumeIntegral<std::int32_t>();
-        switch (length) {
-          case 'l': return format_into(r, 't', format, stars..., static_cast<long>(narrow));
-          case 'q': return format_into(r, 't', format, stars..., in.ConsumeIntegral<long long>());
-          case 'j': return format_into(r, 't', format, stars..., static_cast<intmax_t>(in.ConsumeIntegral<long long>()));
-          case 'z': return format_into(r, 't', format, stars..., static_cast<std::size_t>(narrow));
-          case 't': return format_into(r, 't', format, stars..., static_cast<std::ptrdiff_t>(narrow));
-          default: return format_into(r, 't', format, stars..., in.ConsumeIntegral<int>());
-        }
-    }
-  };
-  if (conversion.letter == '%') return format_into(r, 't', std::string("<%%>"));
-  with_stars(in, width_star, precision_star, run);
-}
-
 void replay_format(FuzzedDataProvider& in, Record& r) {
-  std::string pool = in.ConsumeRandomLengthString(64);
-  pool.resize(std::strlen(pool.c_str()));
-  if (in.ConsumeBool()) pool.append(in.ConsumeIntegralInRange<std::size_t>(0, 3000), 'w');
-  while (in.remaining_bytes() > 0) one_conversion(in, pool, r);
+  const velk_fuzz::FormatInput input = velk_fuzz::draw_formats(in);
+  r.add('c', velk_fuzz::describe(input).text());
+  for (const velk_fuzz::FormatCall& call : input.calls) {
+    const char kind = call.letter == 'p' ? 'p' : 't';
+    velk_fuzz::run_call(call, input.pool, velk_fuzz::Widths::narrowed,
+                        [&](const std::string& format, auto... args) { format_into(r, kind, format, args...); });
+  }
 }
 
 // Scans: as fuzz_scan decodes them. Each target is recorded by what its
 // conversion stores: integers by value, floating ones by their bits, wide
 // text by its characters, narrow text by its bytes.
-constexpr int kMaxTargets = 12;
-constexpr std::size_t kMaxData = 500;
-constexpr std::size_t kTargetSize = 4 * kMaxData + 16;
-
-struct Row {
-  const char* format;
-  int targets;
-  const char* kinds;  // one letter a target, as in Format::kinds
-};
-
-constexpr Row kRows[] = {
-    {"%d", 1, "i"},      {"%d%d", 2, "ii"},   {" %d,", 1, "i"},      {"%x", 1, "i"},       {"%o", 1, "i"},
-    {"%i", 1, "i"},      {"%u", 1, "i"},      {"%ld", 1, "L"},       {"%lf", 1, "D"},      {"%f", 1, "F"},
-    {"%s", 1, "s"},      {"%5s", 1, "s"},     {"%c", 1, "s"},        {"%3c", 1, "s"},      {"%[a-z]", 1, "s"},
-    {"%[^\n]", 1, "s"},  {"%d %s", 2, "is"},  {"%*d %d", 1, "i"},    {"%lf;%lf", 2, "DD"}, {"%%%d", 1, "i"},
-    {"x%d", 1, "i"},     {"%2d%3d", 2, "ii"}, {"%[0-9]%s", 2, "ss"}, {"%ld %[^,],", 2, "Ls"}, {"%le %lg", 2, "DD"},
-    {"%d%*c", 1, "i"},   {"%2x", 1, "i"},     {"%as", 1, "F"},       {"%'*d %d", 1, "i"},  {"%I*d%n", 1, "i"},
-};
-
-// Target kinds: i int, h short, c signed char, L long, Q long long, J
-// intmax_t, Z size_t, T ptrdiff_t, F float, D double, X long double, P
-// pointer, s narrow text, w wide text.
-struct Format {
-  std::string text;
-  std::string kinds;
-  bool refused = false;
-};
-
-char integer_kind(const std::string& size) {
-  static const std::map<std::string, char> kinds = {{"", 'i'},  {"hh", 'c'}, {"h", 'h'}, {"l", 'L'}, {"ll", 'Q'},
-                                                     {"q", 'Q'}, {"j", 'J'},  {"z", 'Z'}, {"t", 'T'}, {"L", 'Q'}};
-  const auto found = kinds.find(size);
-  return found == kinds.end() ? 'i' : found->second;
-}
-
-char kind_of(char conversion, const std::string& size) {
-  if (std::strchr("diouxXn", conversion) != nullptr) return integer_kind(size);
-  if (std::strchr("aAeEfFgG", conversion) != nullptr) return size == "l" ? 'D' : size == "L" ? 'X' : 'F';
-  if (conversion == 'p') return 'P';
-  if (conversion == 'S' || conversion == 'C' || size == "l") return 'w';
-  return 's';
-}
-
-
-void add(Format& f, const std::string& directive, bool refused, bool assigns, char kind = 0) {
-  if (refused) f.refused = true;
-  f.text += directive;
-  if (assigns) f.kinds += f.refused ? '-' : kind;
-}
-
-void add_conversion(FuzzedDataProvider& in, Format& f) {
-  static const char* const kFlags[] = {"", "", "*", "'", "I", "*'", "'*", "I*", "*I", "'I*"};
-  static const char* const kWidths[] = {"", "", "", "0", "1", "2", "3", "5", "12", "70", "300"};
-  static const char* const kSizes[] = {"", "", "", "hh", "h", "l", "ll", "L", "j", "z", "t", "q", "m"};
-  static const char kLetters[] = "diouxXaAeEfFgGpscSC[n%y";
-  if (in.ConsumeIntegralInRange(0, 15) == 0) return add(f, "%1$d", true, true);
-  const std::string flags = kFlags[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kFlags) - 1)];
-  const std::string width = kWidths[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kWidths) - 1)];
-  const std::string size = kSizes[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kSizes) - 1)];
-  const char conversion = kLetters[in.ConsumeIntegralInRange<std::size_t>(0, std::strlen(kLetters) - 1)];
-  if (conversion == '%') return add(f, "%%", false, false);
-  std::string directive = "%" + flags + width + size + conversion;
-  if (conversion == '[') directive += scan_set(in);
-  const bool suppressed = flags.find('*') != std::string::npos;
-  const bool refused = conversion == 'y' || size == "m" || !takes(conversion, size);
-  add(f, directive, refused, !suppressed, kind_of(conversion, size));
-}
-
-Format draw_format(FuzzedDataProvider& in) {
-  Format f;
-  if (in.ConsumeBool()) {
-    const Row& row = kRows[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kRows) - 1)];
-    f.text = row.format;
-    f.kinds = row.kinds;
-    return f;
-  }
-  static const char* const kLiterals[] = {" ", "\n", " \t", "x", ",", "-", "s", "[", "a", "0"};
-  for (int n = in.ConsumeIntegralInRange(1, 8); n > 0 && f.kinds.size() < kMaxTargets; --n) {
-    if (in.ConsumeIntegralInRange(0, 2) == 0)
-      add(f, kLiterals[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kLiterals) - 1)], false, false);
-    else
-      add_conversion(in, f);
-  }
-  return f;
-}
+constexpr std::size_t kTargetSize = 4 * velk_fuzz::kMaxScanData + 16;
 
 template <class T>
 std::string value_of(const unsigned char* target) {
@@ -361,19 +195,20 @@ std::string target_field(char kind, const unsigned char* target) {
 }
 
 void replay_scan(FuzzedDataProvider& in, Record& r) {
-  const Format format = draw_format(in);
-  if (format.kinds.size() > kMaxTargets) return r.add('e', "targets");
-  const std::string data = in.ConsumeRemainingBytesAsString();
-  if (data.size() > kMaxData) return r.add('e', "size");
-  if (!write_data(data)) return r.add('e', "data");
+  const velk_fuzz::ScanInput input = velk_fuzz::draw_scan(in);
+  r.add('c', velk_fuzz::describe(input).text());
+  const velk_fuzz::ScanFormat& format = input.format;
+  if (format.targets() > velk_fuzz::kMaxScanTargets) return r.add('e', "targets");
+  if (input.data.size() > velk_fuzz::kMaxScanData) return r.add('e', "size");
+  if (!write_data(input.data)) return r.add('e', "data");
   const Velkshim& api = velkshim();
   VelkFile* stream = api.fopen(kDataFile, "r");
   if (stream == nullptr) return r.add('e', "fopen");
-  static std::vector<unsigned char> targets(kMaxTargets * kTargetSize);
+  static std::vector<unsigned char> targets(velk_fuzz::kMaxScanTargets * kTargetSize);
   for (int call = 0; call < 64; ++call) {
     std::memset(targets.data(), 0x5a, targets.size());
     void* p[16];
-    for (int i = 0; i < 16; ++i) p[i] = i < kMaxTargets ? targets.data() + i * kTargetSize : nullptr;
+    for (int i = 0; i < 16; ++i) p[i] = i < velk_fuzz::kMaxScanTargets ? targets.data() + i * kTargetSize : nullptr;
     const int got = api.fscanf(stream, format.text.c_str(), p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8],
                                p[9], p[10], p[11], p[12], p[13], p[14], p[15]);
     std::string field = std::to_string(got);

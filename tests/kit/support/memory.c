@@ -1,7 +1,7 @@
 /* The support library's memset, memmove and memcmp (the host twin links it
  * too): overlaps both ways, lengths 0 and 1, and the sign of a difference in
- * bytes above 127; and the calls of constants the compiler must not fold,
- * since their results here are not ISO C's. */
+ * bytes above 127; and the calls of constants the compiler must not fold
+ * where their results here are not ISO C's. */
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
@@ -46,11 +46,16 @@ int main(void) {
   memcpy(buffer, "abcdefgh", 9);
   expect(memset(buffer + 1, 0x141, 3) == buffer + 1 && memcmp(buffer, "aAAAefgh", 9) == 0, "memset");
   expect(memset(buffer, 'z', (size_t)moves[3].count) == buffer && buffer[0] == 'a', "memset of 0 bytes");
-  /* The module's strchr never finds the zero, even where the compiler could
-   * fold the call of a constant text. */
-  expect(strchr("abc", 0) == NULL && strchr(buffer, 0) == NULL, "strchr(s, 0) is null");
+  /* ISO C's strchr finds the terminator, where the compiler folds the call
+   * of a constant text and where it cannot. */
+  expect(strchr("abc", 0) != NULL && *strchr("abc", 0) == 0 && strchr(buffer, 0) == buffer + strlen(buffer),
+         "strchr(s, 0) is the terminator");
   expect(strrchr("abc", 0) != NULL, "strrchr(s, 0) finds the terminator");
-  expect(fmod(1, 0.1) == 0, "fmod(1, 0.1) is the module's 0");
+  /* <math.h>'s fmod is the exact remainder; (fmod) after #undef is the
+   * module's, which rounds through its quotient. */
+  expect(fmod(1, 0.1) == 0x1.9999999999996p-4, "fmod(1, 0.1) is the exact remainder");
+#undef fmod
+  expect(fmod(1, 0.1) == 0, "the module's fmod(1, 0.1) is 0");
   printf("memory functions: %d failures\n", failures);
   return failures != 0;
 }

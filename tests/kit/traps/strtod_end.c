@@ -1,5 +1,6 @@
-/* strtod with an end pointer: the build must warn at each such call, and at
- * none of the calls with a null constant. */
+/* The module's strtod (velkshim.h first) with an end pointer: the build must
+ * warn at each such call, and at none of the calls with a null constant. */
+#include <velkshim.h>
 #include <stdio.h>
 #include <stdlib.h>
 

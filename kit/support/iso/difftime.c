@@ -1,0 +1,3 @@
+#include <time.h>
+
+double difftime(time_t later, time_t earlier) { return (double)later - (double)earlier; }

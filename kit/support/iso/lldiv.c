@@ -1,0 +1,8 @@
+#include <stdlib.h>
+
+lldiv_t lldiv(long long numerator, long long denominator) {
+  lldiv_t result;
+  result.quot = numerator / denominator;
+  result.rem = numerator % denominator;
+  return result;
+}
