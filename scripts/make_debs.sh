@@ -163,6 +163,8 @@ for kind in "$@"; do
     {
       echo "libvelkshim-dev: pkg-config-bad-directive * [usr/$libdir/pkgconfig/velkshim.pc]"
       echo "libvelkshim-dev: pkg-config-multi-arch-wrong-dir * [usr/$libdir/pkgconfig/velkshim.pc]"
+      # Empty on purpose: a twin's -lm finds it, not the host's math library.
+      echo "libvelkshim-dev: no-code-sections [usr/lib/velkshim/host/empty/libm.a]"
     } >"$overrides/libvelkshim-dev"
     build_package libvelkshim-dev i386 libdevel "libvelkshim0 (= $version), velkshim-kit (= $version), gcc-multilib" \
       "C runtime module of the system, host build (development files)" \
