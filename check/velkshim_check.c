@@ -24,6 +24,8 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+/* The module's own fmod is the one checked, not <math.h>'s exact remainder. */
+#undef fmod
 
 #include "numbers_cases.h"
 #include "random_cases.h"

@@ -115,7 +115,11 @@ VELKSHIM_API double atof(const char* text);
 /* In parentheses: a C header of the kit may make strtod a macro. */
 VELKSHIM_API double(strtod)(const char* text, char** end);
 VELKSHIM_API double fabs(double x);
+/* The kit's <math.h> declares this one itself and then makes fmod ISO C's
+ * exact remainder, a macro that a second declaration here would take. */
+#ifndef _VELK_MATH_H
 VELKSHIM_API double fmod(double x, double y);
+#endif
 VELKSHIM_API double frexp(double x, int* exponent);
 VELKSHIM_API int rand(void);
 VELKSHIM_API void srand(unsigned seed);

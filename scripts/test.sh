@@ -21,7 +21,7 @@ esac
 
 ./scripts/ensure_packages.sh cmake make g++ googletest libgtest-dev libbenchmark-dev binutils \
   clang libclang-rt-14-dev g++-mingw-w64-i686-posix wine wine32:i386 pkgconf valgrind patch gcc-multilib g++-multilib \
-  libc6-dbg:i386 gdb-multiarch lintian dpkg-dev
+  libc6-dbg:i386 gdb-multiarch lintian dpkg-dev libmpfr-dev
 
 jobs=$(nproc 2>/dev/null || echo 2)
 logs=build/test-logs

@@ -329,8 +329,8 @@ section_language() {
 section_declarations() {
   # Every function the headers declare (not the inline wrappers) is an export
   # of the module, a name of the system's contract, or defined by the support
-  # library (the archive of the PE build, else the host twin's); realloc is
-  # declared only to refuse its calls with a reason.
+  # library (the archive of the PE build, else the host twin's), but for the
+  # library's own helpers and sincos, which only the compiler calls.
   support_archive="$kit/host/libvelkshim_support.a"
   label_prefix=
   if [ "$have_pe" = 1 ]; then
@@ -340,9 +340,10 @@ section_declarations() {
   {
     sed -n 's/^VELKSHIM [^(]*[ *]\([A-Za-z_][A-Za-z0-9_]*\) *(.*/\1/p' "$source_dir/src/interface.list"
     sed -n 's/^.*[ *]\([a-z_]*\)(.*);$/\1/p' "$source_dir/platform/system.h"
-    nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z_]*\)\$/\1/p" |
+    nm -g --defined-only "$support_archive" | sed -n "s/^[0-9a-f]* T $label_prefix\([a-z0-9_]*\)\$/\1/p" |
       grep -v -x -e _velk_strtox -e '_velk_heap_[a-z_]*' -e _velk_strtofp -e _velk_run_atexit -e _velk_abort_end \
-        -e _velk_days_from_civil -e _velk_civil_from_seconds | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
+        -e _velk_days_from_civil -e _velk_civil_from_seconds \
+        -E -e '_velk_(fused|nan_payload|erf_small|erfc_scaled|lgamma_pair)' -e 'sincosf?' | sed 's/^_velk_iso_//' | grep -v '^_velk_io_'
   } | sort -u >"$work/allowed"
   cat >"$work/all.c" <<'EOF'
 #include <assert.h>
@@ -457,7 +458,11 @@ section_support_coverage() {
   for source in $programs "$here"/*/*.c; do
     # shellcheck disable=SC2086
     "$cc" $mode -fno-builtin -w -c "$source" -o "$work/calls.o" 2>/dev/null && nm -u "$work/calls.o"
-  done | sed -n "s/^ *U $label_prefix\(_velk_iso_\)\{0,1\}\([a-z][a-z0-9_]*\)\$/\2/p" | sort -u >"$work/called"
+  done | sed -n "s/^ *U $label_prefix\(_velk_iso_\)\{0,1\}\([a-z][a-z0-9_]*\)\$/\2/p" >"$work/called"
+  # Only the compiler calls sincos and sincosf, for a sin and a cos of one
+  # argument: kit.math.modes builds such a program.
+  printf 'sincos\nsincosf\n' >>"$work/called"
+  sort -u -o "$work/called" "$work/called"
   untested=$(comm -23 "$work/support" "$work/called" | tr '\n' ' ')
   if [ -z "$untested" ]; then
     pass "every function of the support library is called by a program of tests/kit"

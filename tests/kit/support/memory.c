@@ -51,7 +51,11 @@ int main(void) {
   expect(strchr("abc", 0) != NULL && *strchr("abc", 0) == 0 && strchr(buffer, 0) == buffer + strlen(buffer),
          "strchr(s, 0) is the terminator");
   expect(strrchr("abc", 0) != NULL, "strrchr(s, 0) finds the terminator");
-  expect(fmod(1, 0.1) == 0, "fmod(1, 0.1) is the module's 0");
+  /* <math.h>'s fmod is the exact remainder; (fmod) after #undef is the
+   * module's, which rounds through its quotient. */
+  expect(fmod(1, 0.1) == 0x1.9999999999996p-4, "fmod(1, 0.1) is the exact remainder");
+#undef fmod
+  expect(fmod(1, 0.1) == 0, "the module's fmod(1, 0.1) is 0");
   printf("memory functions: %d failures\n", failures);
   return failures != 0;
 }

@@ -1,0 +1,113 @@
+#include "_velk_special.h"
+
+/* log gamma on pairs, by the region of x:
+ *   [1, 3]      (x - 1)(x - 2) R(x), R from its pieces (relative 2^-62); the
+ *               factors are exact, so the zeros at 1 and 2 keep a relative
+ *               error near 2^-61;
+ *   (0, 1)      lgamma(1 + x) - log x with lgamma(1 + x) = x (x - 1) R(1 + x):
+ *               no term rounds but t = x + (1 - m), whose error of 2^-54 |t|
+ *               moves R by less than 2^-55 relatively; the terms cancel by
+ *               a factor below 2 at most;
+ *   (3, 8)      lgamma(x - n) + log((x - 1) ... (x - n)), x - n in [2, 3), the
+ *               product of exact factors on pairs; both terms positive;
+ *   [8, 2^60)   Stirling's series (x - 1/2) log x - x + log(2 pi)/2
+ *               + sum B_2k / (2k (2k - 1) x^(2k - 1)), k to 12: the first
+ *               term left out is below 2^-65; the log pair errs by 2^-66
+ *               relatively, so the whole by 2^-60 relatively;
+ *   [2^60, inf) x (log x - 1): the rest is below 2^-60 of it;
+ *   x < 0       reflection: log(pi / |y sin(pi y)|) - lgamma(y), y = -x,
+ *               sin(pi y) from y's distance to the nearest integer (exact),
+ *               so it keeps its relative accuracy near the poles; where
+ *               |lgamma| < 1 around a zero of lgamma, where the two terms
+ *               would cancel, (x - z) Q(x) instead, with x - z an exact pair
+ *               and Q from its pieces (relative 2^-62). */
+static const double half_log_two_pi[2] = {0x1.d67f1c864beb5p-1, -0x1.65b5a1b7ff5dfp-55};
+/* B_2k / (2k (2k - 1)) for k = 1 to 12. */
+static const double stirling[12] = {
+    0x1.5555555555555p-4,  -0x1.6c16c16c16c17p-9, 0x1.a01a01a01a01ap-11, -0x1.3813813813814p-11,
+    0x1.b951e2b18ff23p-11, -0x1.f6ab0d9993c7dp-10, 0x1.a41a41a41a41ap-8,  -0x1.e4286cb0f5398p-6,
+    0x1.6fe96381e0680p-3,  -0x1.6476701181f3ap+0, 0x1.ace44322ce006p+3,  -0x1.39b2525cccc1bp+7};
+
+static vm_pair lgamma_positive(double x) {
+  if (x < 0x1p-60) return vm_neg(vm_log_pair(x, 0));
+  if (x < 1) {
+    double y = 1 + x;
+    const struct _velk_piece* piece = _velk_piece_of(_velk_lgamma_pieces, _velk_lgamma_piece_count, y);
+    vm_pair r = _velk_piece_value(piece, x + (1 - piece->middle));
+    vm_pair factors = vm_mul_d(vm_two_sum(x, -1.0), x);
+    return vm_add(vm_mul(factors, r), vm_neg(vm_log_pair(x, 0)));
+  }
+  if (x <= 3) {
+    const struct _velk_piece* piece = _velk_piece_of(_velk_lgamma_pieces, _velk_lgamma_piece_count, x);
+    vm_pair factors = vm_two_prod(x - 1, x - 2);
+    return vm_mul(factors, _velk_piece_value(piece, x - piece->middle));
+  }
+  if (x < 8) {
+    double y = x;
+    vm_pair product = vm_pair_of(1, 0);
+    while (y > 3) {
+      y -= 1;
+      product = vm_mul_d(product, y);
+    }
+    return vm_add(lgamma_positive(y), vm_log_pair(product.hi, product.lo));
+  }
+  if (x < 0x1p60) {
+    vm_pair log_x = vm_log_pair(x, 0);
+    double inverse = 1 / x, inverse_square = inverse * inverse, series = 0;
+    int k;
+    for (k = 11; k >= 0; --k) series = stirling[k] + inverse_square * series;
+    vm_pair main = vm_add_d(vm_mul(vm_two_sum(x, -0.5), log_x), -x);
+    return vm_add_d(vm_add(main, vm_pair_of(half_log_two_pi[0], half_log_two_pi[1])), series * inverse);
+  }
+  {
+    /* Scaled by 2^-100 so that the product's split stays in range. */
+    vm_pair p = vm_mul_d(vm_add_d(vm_log_pair(x, 0), -1.0), x * 0x1p-100);
+    return vm_pair_of(p.hi * 0x1p100, p.lo * 0x1p100);
+  }
+}
+
+vm_pair _velk_lgamma_pair(double x, int* negative) {
+  double y, whole, f, half;
+  vm_pair s, c, r;
+  *negative = 0;
+  if (x > 0) return lgamma_positive(x);
+  y = -x;
+  /* gamma(x) = 1/x - gamma' ..., within 2^-60 of 1/x. */
+  if (y < 0x1p-60) {
+    *negative = 1;
+    return vm_neg(vm_log_pair(y, 0));
+  }
+  if (x > -18 && x < -2) {
+    const struct _velk_zero_piece* p = _velk_lgamma_zero_pieces;
+    const struct _velk_zero_piece* end = p + _velk_lgamma_zero_piece_count;
+    for (; p < end; ++p)
+      if (x >= p->low && x <= p->high) {
+        vm_pair distance = vm_two_sum(x - p->zero[0], -p->zero[1]);
+        whole = trunc(y);
+        half = whole * 0.5;
+        *negative = half == trunc(half);
+        return vm_mul(distance, _velk_polynomial(p->c, p->degree, x - p->middle, 6));
+      }
+  }
+  whole = trunc(y);
+  /* gamma is negative on (-1, 0), (-3, -2), ...: where trunc(y) is even. */
+  half = whole * 0.5;
+  *negative = half == trunc(half);
+  f = vm_fabs(y - nearbyint(y));
+  if (f <= 0.25) {
+    r = vm_two_prod(VM_PI_HI, f);
+    r.lo += VM_PI_LO * f;
+    vm_sincos_pair(r, &s, &c);
+  } else {
+    double rest = 0.5 - f;
+    r = vm_two_prod(VM_PI_HI, rest);
+    r.lo += VM_PI_LO * rest;
+    vm_sincos_pair(r, &c, &s);
+  }
+  {
+    vm_pair denominator = vm_mul_d(s, y);
+    vm_pair pi = vm_pair_of(VM_PI_HI, VM_PI_LO);
+    vm_pair quotient = vm_div(pi, denominator);
+    return vm_add(vm_log_pair(quotient.hi, quotient.lo), vm_neg(lgamma_positive(y)));
+  }
+}

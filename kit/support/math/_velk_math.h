@@ -1,0 +1,736 @@
+/* What the elementary functions of <math.h> share: exact arithmetic on pairs
+ * of doubles, the argument reductions and the kernels. Not a header of
+ * programs.
+ *
+ * Arithmetic. Everything is IEEE double, rounded to nearest, in SSE2 on
+ * both builds, never contracted into fused operations (the units are built
+ * with -ffp-contract=off). A "pair" (hi, lo) stands for the unevaluated sum
+ * hi + lo with |lo| <= ulp(hi)/2; the exact transformations below (two_sum,
+ * two_prod) give 106-bit results without an FMA, so every kernel carries
+ * its result with a relative error near 2^-60 and the function rounds it
+ * once at the end: the result is then within 0.5 + 2^-7 ulp or better.
+ *
+ * u below is 2^-53, the unit roundoff. */
+#ifndef _VELK_MATH_PRIVATE_H
+#define _VELK_MATH_PRIVATE_H
+
+#include <errno.h>
+#include <math.h>
+#include <stdint.h>
+
+typedef struct {
+  double hi, lo;
+} vm_pair;
+
+extern const double _velk_exp_tab[256][2];
+extern const double _velk_log_tab[256][3];
+extern const double _velk_sincos_tab[64][10];
+extern const double _velk_atan_tab[65][2];
+extern const uint32_t _velk_two_over_pi[42];
+
+/* ---- Bits ---- */
+
+static inline uint64_t vm_bits(double x) {
+  union {
+    double d;
+    uint64_t u;
+  } v = {x};
+  return v.u;
+}
+
+static inline double vm_double(uint64_t u) {
+  union {
+    uint64_t u;
+    double d;
+  } v = {u};
+  return v.d;
+}
+
+/* 2^n for -1022 <= n <= 1023. */
+static inline double vm_pow2(int n) { return vm_double((uint64_t)(n + 1023) << 52); }
+
+/* v * 2^n with one rounding: exact while the result is normal, rounded once
+ * when it is subnormal (the first factor keeps it normal), infinite above
+ * the range. v is a normal number near 1. */
+static inline double vm_scale(double v, int n) {
+  if (n >= -1022 && n <= 1023)
+    return v * vm_pow2(n);
+  if (n > 1023)
+    return n > 2046 ? v * vm_pow2(1023) * vm_pow2(1023) : v * vm_pow2(1023) * vm_pow2(n - 1023);
+  if (n < -1100)
+    return v * vm_pow2(-1022) * vm_pow2(-100);
+  return v * vm_pow2(n + 600) * vm_pow2(-600);
+}
+
+static inline double vm_sqrt(double x) { return __builtin_sqrt(x); }
+
+static inline double vm_fabs(double x) { return vm_double(vm_bits(x) & 0x7FFFFFFFFFFFFFFFull); }
+
+static inline double vm_copysign(double x, double sign) {
+  return vm_double((vm_bits(x) & 0x7FFFFFFFFFFFFFFFull) | (vm_bits(sign) & 0x8000000000000000ull));
+}
+
+static inline double vm_set_errno(double result, int error) {
+  errno = error;
+  return result;
+}
+
+/* The NaN of a function of two operands of which one at least is a NaN:
+ * the first NaN, quieted. (x + y would leave the choice to the compiler's
+ * order of operands, which differs between the two builds.) */
+static inline double vm_nan2(double a, double b) { return a != a ? a + a : b + b; }
+
+/* ---- Exact transformations and pair arithmetic ---- */
+
+/* a + b = s + e exactly, when |a| >= |b| or a == 0. */
+static inline vm_pair vm_fast_two_sum(double a, double b) {
+  double s = a + b;
+  vm_pair r = {s, b - (s - a)};
+  return r;
+}
+
+/* a + b = s + e exactly, in any order. */
+static inline vm_pair vm_two_sum(double a, double b) {
+  double s = a + b;
+  double bb = s - a;
+  vm_pair r = {s, (a - (s - bb)) + (b - bb)};
+  return r;
+}
+
+/* The upper 26 bits of a (Veltkamp's split by 2^27 + 1): a = hi + lo, both
+ * of at most 26 significant bits. Needs |a| < 2^995. */
+static inline vm_pair vm_split(double a) {
+  double t = 134217729.0 * a;
+  double hi = t - (t - a);
+  vm_pair r = {hi, a - hi};
+  return r;
+}
+
+/* a * b = p + e exactly (Dekker), barring underflow; |a|, |b| < 2^995. */
+static inline vm_pair vm_two_prod(double a, double b) {
+  double p = a * b;
+  vm_pair x = vm_split(a), y = vm_split(b);
+  vm_pair r = {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+  return r;
+}
+
+static inline vm_pair vm_pair_of(double hi, double lo) {
+  vm_pair r = {hi, lo};
+  return r;
+}
+
+/* Sum of two pairs: relative error about 2 u^2 when they do not cancel,
+ * and an absolute error of u^2 (|a| + |b|) in any case. */
+static inline vm_pair vm_add(vm_pair a, vm_pair b) {
+  vm_pair s = vm_two_sum(a.hi, b.hi);
+  return vm_fast_two_sum(s.hi, s.lo + (a.lo + b.lo));
+}
+
+static inline vm_pair vm_add_d(vm_pair a, double b) {
+  vm_pair s = vm_two_sum(a.hi, b);
+  return vm_fast_two_sum(s.hi, s.lo + a.lo);
+}
+
+static inline vm_pair vm_neg(vm_pair a) {
+  vm_pair r = {-a.hi, -a.lo};
+  return r;
+}
+
+/* Product of two pairs: relative error below 4 u^2. */
+static inline vm_pair vm_mul(vm_pair a, vm_pair b) {
+  vm_pair p = vm_two_prod(a.hi, b.hi);
+  return vm_fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+static inline vm_pair vm_mul_d(vm_pair a, double b) {
+  vm_pair p = vm_two_prod(a.hi, b);
+  return vm_fast_two_sum(p.hi, p.lo + a.lo * b);
+}
+
+/* Quotient of two pairs: q = a.hi (1 / b.hi), within 2 ulps, then the
+ * remainder a - q b, formed exactly, times 1 / b.hi corrects it: one
+ * division on the path instead of two. Relative error below 8 u^2. */
+static inline vm_pair vm_div(vm_pair a, vm_pair b) {
+  double inv = 1.0 / b.hi;
+  double q = a.hi * inv;
+  vm_pair p = vm_two_prod(q, b.hi);
+  double rem = ((a.hi - p.hi) - p.lo) + a.lo - q * b.lo;
+  return vm_fast_two_sum(q, rem * inv);
+}
+
+/* Square root of a pair (a.hi > 0): s = sqrt(a.hi), corrected by
+ * (a - s^2) / (2 s); relative error below 4 u^2. */
+static inline vm_pair vm_sqrt_pair(vm_pair a) {
+  double s = vm_sqrt(a.hi);
+  vm_pair p = vm_two_prod(s, s);
+  double rem = ((a.hi - p.hi) - p.lo) + a.lo;
+  return vm_fast_two_sum(s, rem / (2.0 * s));
+}
+
+/* ---- Constants: (hi, lo) pairs, and splits whose hi has trailing zeros
+ * so that a small integer times it is exact ---- */
+
+#define VM_PI_2_HI 0x1.921fb54442d18p+0
+#define VM_PI_2_LO 0x1.1a62633145c07p-54
+#define VM_PI_HI 0x1.921fb54442d18p+1
+#define VM_PI_LO 0x1.1a62633145c07p-53
+#define VM_PI_4_HI 0x1.921fb54442d18p-1
+#define VM_PI_4_LO 0x1.1a62633145c07p-55
+#define VM_LN2_HI 0x1.62e42fefa39efp-1
+#define VM_LN2_LO 0x1.abc9e3b39803fp-56
+#define VM_INV_LN2_HI 0x1.71547652b82fep+0
+#define VM_INV_LN2_LO 0x1.777d0ffda0d24p-56
+#define VM_INV_LN10_HI 0x1.bcb7b1526e50ep-2
+#define VM_INV_LN10_LO 0x1.95355baaafad3p-57
+#define VM_LOG10_2_HI 0x1.34413509f79ffp-2
+#define VM_LOG10_2_LO -0x1.9dc1da994fd21p-59
+/* ln 2 to 42 bits (e * it is exact for |e| < 2^11) and the rest. */
+#define VM_LN2_42 0x1.62e42fefa3800p-1
+#define VM_LN2_42_REST 0x1.ef35793c76730p-45
+/* ln(2)/256 to 34 bits (k * it is exact for |k| < 2^19) and the rest. */
+#define VM_LN2_256_34 0x1.62e42fef80000p-9
+#define VM_LN2_256_REST 0x1.1cf79abc9e3b4p-44
+#define VM_256_LN2 0x1.71547652b82fep+8
+/* pi/2 in three pieces of 33 bits (k * each is exact for |k| < 2^20) and
+ * a fourth: 152 bits in all. */
+#define VM_PIO2_1 0x1.921fb54400000p+0
+#define VM_PIO2_2 0x1.0b4611a600000p-34
+#define VM_PIO2_3 0x1.3198a2e000000p-69
+#define VM_PIO2_4 0x1.b839a252049c1p-104
+#define VM_2_PI 0x1.45f306dc9c883p-1
+/* pi/128 in three pieces of 31 bits (k * each is exact for |k| < 2^22) and
+ * a fourth: 146 bits; and in two, the first of 46 bits. */
+#define VM_PIO128_1 0x1.921fb54400000p-6
+#define VM_PIO128_2 0x1.0b4611a800000p-40
+#define VM_PIO128_3 -0x1.d9cceba400000p-72
+#define VM_PIO128_4 0x1.b839a252049c1p-110
+#define VM_PIO128_46 0x1.921fb54442d00p-6
+#define VM_PIO128_46_REST 0x1.8469898cc5170p-54
+#define VM_128_PI 0x1.45f306dc9c883p+5
+
+/* Rounds a double to an integer-valued double, ties either way, for
+ * |x| < 2^51: adding 1.5 * 2^52 leaves the integer part in the low bits. */
+static inline double vm_round_int(double x) {
+  const double shifter = 0x1.8p52;
+  return (x + shifter) - shifter;
+}
+
+/* ---- exp ----
+ * exp(x) = 2^(k/256) exp(r), k = round(x 256/ln 2), r = x - k ln(2)/256,
+ * |r| <= ln(2)/512 < 0.00136. 2^(k/256) = 2^(k>>8) T[k&255] from the table
+ * (106 bits); exp(r) - 1 = r + r^2/2 + ... + r^5/120 truncated: the next
+ * term is below 2^-66.5. The reduction: x - k*C1 is exact (Sterbenz:
+ * k*C1 is within a factor 2 of x, and exact because C1 has 34 bits and
+ * |k| < 2^19); k*C2 adds an error below 2^-82. The pair input (x, xlo)
+ * serves pow and the hyperbolic functions. Result: 2^k2 (hi + lo) with a
+ * relative error below 2^-62, hi in [1, 2) and lo below 2^-9 hi (not
+ * normalized: the caller adds them). */
+static inline vm_pair vm_exp_table(int k, double r, double rlo, int* k2) {
+  double r2 = r * r;
+  /* Estrin's scheme: (r + r^2/2) + r^3 (1/6 + r/24 + r^2/120) */
+  double p = (r + 0.5 * r2) + (r2 * r) * ((0x1.5555555555555p-3 + r * 0x1.5555555555555p-5) + r2 * 0x1.1111111111111p-7);
+  p += rlo + r * rlo;
+  const double* T = _velk_exp_tab[k & 255];
+  *k2 = k >> 8;
+  return vm_pair_of(T[0], T[1] + T[0] * p);
+}
+
+static inline vm_pair vm_exp_kernel(double x, double xlo, int* k2) {
+  const double shifter = 0x1.8p52;
+  double ks = x * VM_256_LN2 + shifter;
+  int k = (int)(uint32_t)vm_bits(ks); /* the integer in the low bits */
+  double kd = ks - shifter;
+  double t = x - kd * VM_LN2_256_34;
+  double u = kd * VM_LN2_256_REST;
+  double r = t - u;
+  return vm_exp_table(k, r, ((t - r) - u) + xlo, k2);
+}
+
+/* 2^x = 2^(k/256) exp(r) with k = round(256 x), r = (x - k/256) ln 2: the
+ * difference is exact (Sterbenz), |r| <= ln(2)/512, and the product's
+ * rounding, 2^-53 |r|, is below 2^-62.5 relative. For |x| < 1100. */
+static inline vm_pair vm_exp2_kernel(double x, int* k2) {
+  const double shifter = 0x1.8p52;
+  double ks = x * 256.0 + shifter;
+  int k = (int)(uint32_t)vm_bits(ks);
+  double d = x - (ks - shifter) * 0.00390625;
+  return vm_exp_table(k, d * VM_LN2_HI, d * VM_LN2_LO, k2);
+}
+
+/* 2^n (v.hi + v.lo) rounded once to the subnormal grid 2^-1074, for
+ * 0 < v.hi and a result below 2^-1022: in v's scale the grid is
+ * g = 2^(-1074-n) and v.hi < 2^52 g, so S = 2^52 g + v.hi lies in the binade
+ * whose ulp is g: adding S rounds v.hi to the grid, and the exact remainder
+ * of that rounding plus v.lo decides the rounding of the pair (rounding v.hi + v.lo to 53 bits first would round twice, which
+ * errs by up to 0.75 ulp just under 2^-1022). */
+static inline double vm_scale_tiny(vm_pair v, int n) {
+  if (n < -1100)
+    return v.hi * 0x1p-1022 * 0x1p-100; /* 0 */
+  double S = vm_pow2(-1022 - n);
+  double t = S + v.hi;
+  double rest = (v.hi - (t - S)) + v.lo;
+  t = t + rest;
+  return vm_scale(t - S, n);
+}
+
+/* 2^k (e.hi + e.lo) for the exp family: one rounding; overflow and
+ * underflow (a result below the normal range) set ERANGE. */
+static inline double vm_exp_finish(vm_pair e, int k) {
+  double v = e.hi + e.lo;
+  if (k > -1022 && k < 1023)
+    return v * vm_pow2(k);
+  double r = vm_scale(v, k);
+  if (r == __builtin_inf())
+    errno = ERANGE;
+  else if (r < 0x1p-1022) {
+    errno = ERANGE;
+    r = vm_scale_tiny(e, k);
+  }
+  return r;
+}
+
+/* exp of a pair for the finite range |x| < 709 as a pair (relative error
+ * below 2^-62), the scaling by 2^k2 exact. */
+static inline vm_pair vm_exp_pair(double x, double xlo) {
+  int k2;
+  vm_pair e = vm_exp_kernel(x, xlo, &k2);
+  e = vm_fast_two_sum(e.hi, e.lo);
+  double s = vm_pow2(k2);
+  return vm_pair_of(e.hi * s, e.lo * s);
+}
+
+/* exp(x) - 1 as a pair with a relative error below 2^-58, for |x| < 709.
+ * Below 1/8 the series x + x^2/2 + ... + x^15/15! (the next term is below
+ * 2^-75 relative); x + x^2/2 is formed exactly, x^3 (1/6 + ...) with three
+ * roundings, below 2^-60 of the result. Above, exp(x) - 1 where exp(x) >=
+ * 1.13 or <= 0.89, so the subtraction multiplies the kernel's relative
+ * error by 8.5 at most. (A longer series would round x^3/6, a larger part
+ * of the result, worse.) */
+static inline vm_pair vm_expm1_pair(double x) {
+  if (vm_fabs(x) < 0.125) {
+    static const double c[] = {0x1.5555555555555p-3, 0x1.5555555555555p-5, 0x1.1111111111111p-7,
+                               0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-16,
+                               0x1.71de3a556c734p-19, 0x1.27e4fb7789f5cp-22, 0x1.ae64567f544e4p-26,
+                               0x1.1eed8eff8d898p-29, 0x1.6124613a86d09p-33, 0x1.93974a8c07c9dp-37,
+                               0x1.ae7f3e733b81fp-41};
+    double q = c[12];
+    for (int i = 11; i >= 0; i--)
+      q = c[i] + x * q;
+    vm_pair sq = vm_two_prod(x, x);
+    vm_pair h = vm_fast_two_sum(x, 0.5 * sq.hi);
+    return vm_fast_two_sum(h.hi, h.lo + 0.5 * sq.lo + x * sq.hi * q);
+  }
+  vm_pair e = vm_exp_pair(x, 0.0);
+  return vm_add_d(e, -1.0);
+}
+
+/* e^a / 2 for 22 <= a, where e^-a is below 2^-63 e^a: overflow from
+ * 710.48 on sets ERANGE (the kernel reaches 746). */
+static inline double vm_half_exp(double a) {
+  if (a > 710.5)
+    return vm_set_errno(__builtin_inf(), ERANGE);
+  int k;
+  vm_pair e = vm_exp_kernel(a, 0.0, &k);
+  double r = vm_scale(e.hi + e.lo, k - 1);
+  if (r == __builtin_inf())
+    errno = ERANGE;
+  return r;
+}
+
+/* ---- log ----
+ * x = 2^e m with m in [0.70, 1.42): the 8 fraction bits after the leading
+ * one pick the cell i, and c ~ 1/m with 8 significant bits from the table.
+ * r = m c - 1 is exact in double: m c is a multiple of 2^-60 and |r| <
+ * 2^-7, so r has at most 53 bits; it is formed as (m_hi c - 1) + m_lo c,
+ * m_hi being m's upper 45 bits, each product exact and the first
+ * difference exact by Sterbenz. Then log x = e ln 2 - log c + log1p(r).
+ * The low part xlo of a pair input (log1p, the inverse hyperbolic
+ * functions) adds xlo c / m to r. Returns the row of the table. */
+static inline const double* vm_log_reduce(double x, double xlo, int* exponent, double* r, double* rlo) {
+  uint64_t b = vm_bits(x);
+  int e = (int)(b >> 52);
+  if (e == 0) { /* subnormal: scale up */
+    x *= 0x1p54;
+    xlo *= 0x1p54;
+    b = vm_bits(x);
+    e = (int)(b >> 52) - 54;
+  }
+  e -= 1023;
+  int i = (int)(b >> 44) & 255;
+  uint64_t mb = (b & 0x000FFFFFFFFFFFFFull) | 0x3FF0000000000000ull;
+  int half = (i + 150) >> 8; /* i >= 106: halve m (no branch: random inputs would mispredict it) */
+  mb -= (uint64_t)half << 52;
+  e += half;
+  const double* L = _velk_log_tab[i];
+  double c = L[0];
+  double mh = vm_double(mb & 0xFFFFFFFFFFFFFF00ull);
+  *r = (mh * c - 1.0) + (vm_double(mb) - mh) * c;
+  *rlo = xlo == 0.0 ? 0.0 : vm_scale(xlo, -e) * c;
+  *exponent = e;
+  return L;
+}
+
+/* log of x + xlo (x > 0 finite) as a pair for pow and the inverse
+ * hyperbolic functions: log1p(r) = r - r^2/2 + r^3 (1/3 - r/4 + ... +
+ * r^6/9), the next term below 2^-65 of the result (|r| < 2^-8 in the two
+ * cells next to 1, where the result is about r; elsewhere the result is
+ * above 2^-8); r^2/2 to 2^-79, the rest (below 2^-21) formed with a
+ * relative error 2^-50. (e ln 2 - log c) + r and then - r^2/2 are exact
+ * sums (each first term is the larger, or 0). Relative error of the result
+ * below 2^-64. */
+static inline vm_pair vm_log_pair(double x, double xlo) {
+  int e;
+  double rh, rl;
+  const double* L = vm_log_reduce(x, xlo, &e, &rh, &rl);
+  double r2 = rh * rh;
+  double poly = ((0x1.5555555555555p-2 - 0.25 * rh) + r2 * (0.2 - 0x1.5555555555555p-3 * rh)) +
+                (r2 * r2) * ((0x1.2492492492492p-3 - 0.125 * rh) + r2 * 0x1.c71c71c71c71cp-4);
+  /* r^2 to 2^-79: with r = h + l, h its upper 26 bits, h^2 is exact and
+   * l (r + h) errs by 2^-53 of 2^-26 r^2 */
+  double rhh = vm_double(vm_bits(rh) & 0xFFFFFFFFF8000000ull), rhl = rh - rhh;
+  double sq_hi = rhh * rhh, sq_lo = rhl * (rh + rhh);
+  double ed = (double)e;
+  vm_pair a = vm_fast_two_sum(ed * VM_LN2_42, L[1]); /* |e ln 2| > |log c| unless e == 0 */
+  vm_pair s = vm_fast_two_sum(a.hi, rh);
+  vm_pair t = vm_fast_two_sum(s.hi, -0.5 * sq_hi);
+  double low = t.lo + s.lo + a.lo + (ed * VM_LN2_42_REST + L[2]) - 0.5 * sq_lo + rh * r2 * poly;
+  if (xlo != 0.0)
+    low += rl - rh * rl;
+  return vm_fast_two_sum(t.hi, low);
+}
+
+/* log of x + xlo (x > 0 finite) as an unnormalized pair, for log, log2,
+ * log10 and log1p: log x = (e ln 2 - log c) + r + (r^2 (-1/2 + r (1/3 - r/4
+ * + ... - r^6/8)) + the low parts). The series stops at r^8 (the next term
+ * is below 2^-62.4 relative), r^2 is a plain product: with |r| < 2^-7 its
+ * rounding is below 2^-62 of the result, whether the table's term is 0
+ * (near 1, where the result is about r) or at least 2^-8 (elsewhere, where
+ * |r| is below half of it). The three large terms are summed exactly;
+ * relative error below 2^-60. */
+static inline vm_pair vm_log_fast(double x, double xlo) {
+  int e;
+  double rh, rl;
+  const double* L = vm_log_reduce(x, xlo, &e, &rh, &rl);
+  double r2 = rh * rh;
+  double poly = ((0x1.5555555555555p-2 - 0.25 * rh) + r2 * (0.2 - 0x1.5555555555555p-3 * rh)) +
+                (r2 * r2) * (0x1.2492492492492p-3 - 0.125 * rh);
+  double ed = (double)e;
+  vm_pair a = vm_fast_two_sum(ed * VM_LN2_42, L[1]);
+  vm_pair s = vm_fast_two_sum(a.hi, rh);
+  double low = s.lo + a.lo + (ed * VM_LN2_42_REST + L[2]) + r2 * (rh * poly - 0.5);
+  if (xlo != 0.0)
+    low += rl - rh * rl;
+  return vm_pair_of(s.hi, low);
+}
+
+/* p times the constant c (cl its low part) as a pair, c split at compile
+ * time: relative error below 2^-104 plus that of p. */
+static inline vm_pair vm_mul_const(vm_pair p, double c, double cl) {
+  vm_pair q = vm_two_prod(p.hi, c);
+  return vm_fast_two_sum(q.hi, q.lo + (p.lo * c + p.hi * cl));
+}
+
+/* ---- Reduction of angles ----
+ * x = K pi/128 + r with |r| <= pi/256 (a pair); K mod 256 is returned: its
+ * upper two bits the quadrant, its lower six the point j pi/128 of the
+ * table. Below 2^16 the difference with three 31-bit pieces of pi/128 is
+ * exact (Sterbenz for the first, exact pair sums for the next) and the
+ * fourth piece errs by 2^-130 absolute: far below the closest approach of
+ * a double under 2^16 to a multiple of pi/2, and below 2^-66 of |r|
+ * elsewhere. Above, a reduction to a quadrant and |r| <= pi/4 (below 2^20
+ * by four pieces of pi/2, of 33 bits for the first three, which errs by
+ * 2^-133; beyond, Payne and Hanek's), then the multiple of pi/128 nearest
+ * r taken off with a 46-bit piece (exact, by Sterbenz) and the rest. */
+static inline int vm_reduce_huge(double x, vm_pair* r);
+
+static inline int vm_reduce(double x, vm_pair* r) {
+  if (vm_fabs(x) < 0x1p16) {
+    double kd = vm_round_int(x * VM_128_PI);
+    double t = x - kd * VM_PIO128_1;
+    vm_pair a = vm_two_sum(t, -kd * VM_PIO128_2);
+    vm_pair b = vm_two_sum(a.hi, -kd * VM_PIO128_3);
+    *r = vm_fast_two_sum(b.hi, (b.lo + a.lo) - kd * VM_PIO128_4);
+    return (int)(int64_t)kd & 255;
+  }
+  vm_pair v;
+  int q;
+  if (vm_fabs(x) < 0x1p20) { /* pi/2 in 33-bit pieces: k < 2^20 */
+    double kd = vm_round_int(x * VM_2_PI);
+    double t = x - kd * VM_PIO2_1;
+    vm_pair a = vm_two_sum(t, -kd * VM_PIO2_2);
+    vm_pair b = vm_two_sum(a.hi, -kd * VM_PIO2_3);
+    v = vm_fast_two_sum(b.hi, (b.lo + a.lo) - kd * VM_PIO2_4);
+    q = (int)((int64_t)kd & 3);
+  } else {
+    q = vm_reduce_huge(x, &v);
+  }
+  double kd = vm_round_int(v.hi * VM_128_PI);
+  *r = vm_fast_two_sum(v.hi - kd * VM_PIO128_46, v.lo - kd * VM_PIO128_46_REST);
+  return (q * 64 + (int)kd) & 255;
+}
+
+/* Payne and Hanek's reduction for |x| >= 2^20: x = M 2^E with M a 53-bit
+ * integer; x 2/pi mod 4 needs only the bits of 2/pi from weight 2^(1-E) on
+ * (the earlier ones make multiples of 4). A window of 192 bits of 2/pi
+ * times M, kept modulo 2^192, is x 2/pi mod 4 in units of 2^-190, short by
+ * less than 2^-137: relative error 2^-75 even at the closest approach of a
+ * double to a multiple of pi/2 (about 2^-61). */
+static inline int vm_reduce_huge(double x, vm_pair* r) {
+  uint64_t b = vm_bits(x);
+  int E = (int)((b >> 52) & 0x7FF) - 1075;
+  uint64_t M = (b & 0x000FFFFFFFFFFFFFull) | 0x0010000000000000ull;
+  int pos = E - 1 + 63; /* index of the window's first bit in the array */
+  int q = pos >> 5, sh = pos & 31;
+  uint32_t w[6];
+  for (int k = 0; k < 6; k++) {
+    uint32_t hi = _velk_two_over_pi[q + k], lo = _velk_two_over_pi[q + k + 1];
+    w[k] = sh ? (hi << sh) | (lo >> (32 - sh)) : hi; /* w[0] most significant */
+  }
+  uint32_t m0 = (uint32_t)M, m1 = (uint32_t)(M >> 32);
+  uint32_t p[6]; /* the product's low 192 bits, p[0] least significant */
+  uint64_t carry = 0;
+  for (int n = 0; n < 6; n++) {
+    uint64_t v = (uint64_t)w[5 - n] * m0 + carry;
+    p[n] = (uint32_t)v;
+    carry = v >> 32;
+  }
+  carry = 0;
+  for (int n = 0; n < 5; n++) {
+    uint64_t v = (uint64_t)w[5 - n] * m1 + p[n + 1] + carry;
+    p[n + 1] = (uint32_t)v;
+    carry = v >> 32;
+  }
+  /* p = y 2^190 with y = x 2/pi mod 4: the top two bits are the quadrant,
+   * bit 189 rounds it to nearest. */
+  int quadrant = (int)(p[5] >> 30);
+  int negative = (p[5] >> 29) & 1;
+  if (negative) { /* y - (quadrant + 1): negate the 190-bit fraction */
+    quadrant += 1;
+    uint64_t c = 1;
+    for (int k = 0; k < 6; k++) {
+      uint64_t v = (uint64_t)(uint32_t)~p[k] + c;
+      p[k] = (uint32_t)v;
+      c = v >> 32;
+    }
+  }
+  p[5] &= 0x3FFFFFFF;
+  /* The fraction f = sum p[k] 2^(32k - 190), summed as a pair from the
+   * small end: exact parts, no cancellation. */
+  vm_pair f = vm_pair_of(0.0, 0.0);
+  for (int k = 0; k < 6; k++)
+    f = vm_add_d(f, (double)p[k] * vm_pow2(32 * k - 190));
+  vm_pair v = vm_mul(f, vm_pair_of(VM_PI_2_HI, VM_PI_2_LO));
+  if (negative)
+    v = vm_neg(v);
+  if (x < 0) {
+    v = vm_neg(v);
+    quadrant = -quadrant;
+  }
+  *r = v;
+  return quadrant & 3;
+}
+
+/* sin and cos of a + r, a = j pi/128 (j = K mod 64), r a reduced angle
+ * (a pair, |r| <= pi/256 + 2^-40), with a relative error below 2^-60.
+ * With (A, B) = (sin a, cos a) for the sine and (cos a, -sin a) for the
+ * cosine, the value is A cos r + B sin r = A + B r + (A (cos r - 1) +
+ * B (sin r - r)), plus B rl for the low part rl of r (its second-order term
+ * is below 2^-61 relative). sin r - r and cos r - 1 by their series to r^7
+ * and r^6: the next terms are below 2^-66 relative. B r is exact: r's upper
+ * 26 bits times B's 27-bit head, the rest below 2^-33 and rounded at 2^-86;
+ * the other terms are below 2^-13 and formed with a relative error 2^-51.
+ * One formula for both, the table's group chosen by index: no branch on
+ * the quadrant, which random arguments would mispredict. */
+typedef struct {
+  double t, tl, th, st, ct;
+  const double* T;
+} vm_angle;
+
+static inline vm_angle vm_angle_split(vm_pair r, int K) {
+  vm_angle a;
+  a.t = r.hi;
+  a.tl = r.lo;
+  a.th = vm_double(vm_bits(a.t) & 0xFFFFFFFFF8000000ull);
+  double t2 = a.t * a.t;
+  a.st = a.t * t2 * (-0x1.5555555555555p-3 + t2 * (0x1.1111111111111p-7 + t2 * -0x1.a01a01a01a01ap-13));
+  a.ct = t2 * (-0.5 + t2 * (0x1.5555555555555p-5 + t2 * -0x1.6c16c16c16c17p-10));
+  a.T = _velk_sincos_tab[K & 63];
+  return a;
+}
+
+/* sin(a + r) for cosine == 0, cos(a + r) for cosine == 1, as an
+ * unnormalized pair. */
+static inline vm_pair vm_trig_of(const vm_angle* a, int cosine) {
+  const double* G = a->T + 5 * cosine;
+  vm_pair h = vm_fast_two_sum(G[0], G[3] * a->th);
+  double low = h.lo + G[1] + G[3] * (a->t - a->th) + G[4] * a->t + G[2] * a->tl + G[0] * a->ct + G[2] * a->st;
+  return vm_pair_of(h.hi, low);
+}
+
+/* sin and cos of a pair r with |r| <= 2 as normalized pairs (relative
+ * error below 2^-60), for other kernels: r less the nearest multiple K of
+ * pi/128 (the 46-bit piece times K is exact and the difference exact by
+ * Sterbenz), then the kernel above with K's quadrant. */
+static inline void vm_sincos_pair(vm_pair r, vm_pair* s, vm_pair* c) {
+  double kd = vm_round_int(r.hi * VM_128_PI);
+  int K = (int)kd;
+  vm_pair t = vm_fast_two_sum(r.hi - kd * VM_PIO128_46, r.lo - kd * VM_PIO128_46_REST);
+  vm_angle a = vm_angle_split(t, K);
+  vm_pair sv = vm_trig_of(&a, (K >> 6) & 1), cv = vm_trig_of(&a, (~K >> 6) & 1);
+  sv = vm_fast_two_sum(sv.hi, sv.lo);
+  cv = vm_fast_two_sum(cv.hi, cv.lo);
+  *s = (K >> 7) & 1 ? vm_neg(sv) : sv;
+  *c = ((K + 64) >> 7) & 1 ? vm_neg(cv) : cv;
+}
+
+/* ---- atan ---- */
+
+/* atan(n/d) for finite 0 <= n <= d, d > 0 (or pairs n + nl, d + dl), scaled so that d is below
+ * 2^990 and n above 2^-960 (or 0), as an unnormalized pair with a relative
+ * error below 2^-60. With c = j/64 nearest n/d (from a plain quotient),
+ * atan(n/d) = atan(c) + atan(t), t = (n - c d)/(d + c n): d and n are cut
+ * into their upper 46 bits and the rest, so that c times each part is
+ * exact; n - c d_hi is exact by Sterbenz, the numerator and the denominator
+ * exact pairs, and t a pair quotient (j = 0 gives t = n/d). |t| <= 2^-7;
+ * atan t = t - t^3/3 + ... + t^9/9, the next term below 2^-73 relative. */
+static inline vm_pair vm_atan_core2(double n, double nl, double d, double dl) {
+  double jd = vm_round_int(n / d * 64.0);
+  double c = jd * 0.015625;
+  const uint64_t head = 0xFFFFFFFFFFFFFF80ull;
+  double dh = vm_double(vm_bits(d) & head), nh = vm_double(vm_bits(n) & head);
+  vm_pair num = vm_two_sum(n - c * dh, -c * (d - dh));
+  vm_pair den = vm_two_sum(d, c * nh);
+  den.lo += c * (n - nh);
+  if (nl != 0.0 || dl != 0.0) { /* pair operands (asin, acos) */
+    num.lo += nl - c * dl;
+    den.lo += dl + c * nl;
+    num = vm_fast_two_sum(num.hi, num.lo);
+  }
+  /* t = num/den as a pair: a product by 1/den, corrected by the exact
+   * remainder num - t den (one division on the path instead of two). */
+  double inv = 1.0 / den.hi;
+  double th = num.hi * inv;
+  vm_pair p = vm_two_prod(th, den.hi);
+  vm_pair t = vm_pair_of(th, (((num.hi - p.hi) - p.lo) + num.lo - th * den.lo) * inv);
+  double t2 = t.hi * t.hi;
+  double poly = t.hi * t2 * ((-0x1.5555555555555p-2 + t2 * 0.2) + (t2 * t2) * (-0x1.2492492492492p-3 + t2 * 0x1.c71c71c71c71cp-4));
+  const double* A = _velk_atan_tab[(int)jd];
+  vm_pair a = vm_fast_two_sum(A[0], t.hi);
+  return vm_pair_of(a.hi, a.lo + A[1] + t.lo + poly);
+}
+
+static inline vm_pair vm_atan_core(double n, double d) { return vm_atan_core2(n, 0.0, d, 0.0); }
+
+/* ---- float kernels ----
+ * The float forms of the common functions evaluate in double to a
+ * relative error below 2^-44 and round once: the float result is within
+ * 0.5 + 2^-20 ulp (and correctly rounded unless the exact value lies
+ * within 2^-20 ulp of a midpoint). */
+
+/* e^x for |x| < 700, x a float's value or a product of floats' (pow):
+ * x = k ln(2)/32 + r, |r| <= ln(2)/64, k ln(2)/32 subtracted in two pieces
+ * (the first of 40 bits, k below 2^13: exact), 2^(k/32) from the exp
+ * table, e^r - 1 by its series to r^5 (the next term is below 2^-55). */
+static inline double vm_expf_core(double x) {
+  const double shifter = 0x1.8p52;
+  double ks = x * 0x1.71547652b82fep+5 + shifter;
+  int k = (int)(uint32_t)vm_bits(ks);
+  double kd = ks - shifter;
+  double r = (x - kd * 0x1.62e42fefa4p-6) - kd * -0x1.8432a1b0e2634p-48;
+  double r2 = r * r;
+  double p = (r + 0.5 * r2) + (r2 * r) * ((0x1.5555555555555p-3 + r * 0x1.5555555555555p-5) + r2 * 0x1.1111111111111p-7);
+  return (_velk_exp_tab[(k & 31) << 3][0] * (1.0 + p)) * vm_pow2(k >> 5);
+}
+
+/* log x for a positive normal or subnormal x: the exact reduction of
+ * vm_log_reduce, then log1p(r) by its series to r^5 (|r| < 2^-7: the next
+ * term is below 2^-44.5 relative), summed with e ln 2 and log c in double:
+ * they do not cancel (see vm_log_fast). */
+static inline double vm_logf_core(double x) {
+  int e;
+  double r, rl;
+  const double* L = vm_log_reduce(x, 0.0, &e, &r, &rl);
+  double r2 = r * r;
+  double p = r + r2 * ((-0.5 + r * 0x1.5555555555555p-2) + r2 * (-0.25 + r * 0.2));
+  return ((double)e * VM_LN2_HI + L[1]) + p;
+}
+
+/* sin and cos of a float's value below 2^20 in magnitude, as doubles:
+ * x = k pi/2 + r with pi/2 in pieces of 32, 32 and 53 bits (k * the first
+ * two exact; x - k P1 exact by Sterbenz; the next difference rounds at
+ * 2^-53 of |r|), then sin r and cos r by their series to r^13 and r^14 on
+ * |r| <= pi/4 (the next terms are below 2^-45 relative). Returns k mod 4. */
+static inline int vm_sincosf_core(double x, double* s, double* c) {
+  const double shifter = 0x1.8p52;
+  double ks = x * VM_2_PI + shifter;
+  int q = (int)(uint32_t)vm_bits(ks) & 3;
+  double kd = ks - shifter;
+  double r = ((x - kd * 0x1.921fb544p+0) - kd * 0x1.0b4611a6p-34) - kd * 0x1.3198a2e037073p-69;
+  double r2 = r * r, r4 = r2 * r2;
+  *s = r + (r * r2) * ((-0x1.5555555555555p-3 + r2 * 0x1.1111111111111p-7) +
+                       r4 * ((-0x1.a01a01a01a01ap-13 + r2 * 0x1.71de3a556c734p-19) +
+                             r4 * (-0x1.ae64567f544e4p-26 + r2 * 0x1.6124613a86d09p-33)));
+  *c = 1.0 + r2 * ((-0.5 + r2 * 0x1.5555555555555p-5) +
+                   r4 * ((-0x1.6c16c16c16c17p-10 + r2 * 0x1.a01a01a01a01ap-16) +
+                         r4 * ((-0x1.27e4fb7789f5cp-22 + r2 * 0x1.1eed8eff8d898p-29) + r4 * -0x1.93974a8c07c9dp-37)));
+  return q;
+}
+
+/* atan2 of two floats' values (finite, not both 0) in double: with n <= d
+ * their magnitudes and c = j/64 nearest n/d, atan(n/d) = atan(c) +
+ * atan(t), t = (n - c d)/(d + c n); c d is exact (31 bits), so is the
+ * numerator (a difference of two multiples of a common grid within 2^53
+ * of it), the denominator and the quotient round at 2^-53. atan t by its
+ * series to t^7 (|t| <= 2^-7: the next term is below 2^-65 relative).
+ * Then the quadrant: 0 + phi, pi/2 - phi, pi - phi, pi/2 + phi. */
+static inline double vm_atan2f_core(double y, double x) {
+  double a = vm_fabs(y), b = vm_fabs(x);
+  int swap = a > b;
+  double n = swap ? b : a, d = swap ? a : b;
+  double jd = vm_round_int(n / d * 64.0);
+  double c = jd * 0.015625;
+  double t = (n - c * d) / (d + c * n);
+  double t2 = t * t;
+  double phi = _velk_atan_tab[(int)jd][0] + (t + t * t2 * (-0x1.5555555555555p-2 + t2 * (0.2 - t2 * 0x1.2492492492492p-3)));
+  static const double base[4][2] = {{0.0, 1.0}, {VM_PI_2_HI, -1.0}, {VM_PI_HI, -1.0}, {VM_PI_2_HI, 1.0}};
+  const double* B = base[swap | (x < 0) << 1];
+  return vm_copysign(B[0] + B[1] * phi, y);
+}
+
+/* sinh and cosh of a float's value below 1/2 in magnitude by their series
+ * to x^11 and x^12 (the next terms are below 2^-44 relative). */
+static inline double vm_sinhf_series(double x) {
+  double x2 = x * x, x4 = x2 * x2;
+  return x + (x * x2) * ((0x1.5555555555555p-3 + x2 * 0x1.1111111111111p-7) +
+                         x4 * ((0x1.a01a01a01a01ap-13 + x2 * 0x1.71de3a556c734p-19) + x4 * 0x1.ae64567f544e4p-26));
+}
+
+static inline double vm_coshf_series(double x) {
+  double x2 = x * x, x4 = x2 * x2;
+  return 1.0 + x2 * ((0.5 + x2 * 0x1.5555555555555p-5) +
+                     x4 * ((0x1.6c16c16c16c17p-10 + x2 * 0x1.a01a01a01a01ap-16) +
+                           x4 * (0x1.27e4fb7789f5cp-22 + x2 * 0x1.1eed8eff8d898p-29)));
+}
+
+/* ---- float forms ----
+ * A float function evaluates its double form and rounds once: the double
+ * result errs by about 0.5 ulp of double, so the float result is within
+ * 0.5 + 2^-29 ulp. What overflows or underflows only in float sets ERANGE
+ * here. */
+static inline float vm_float_result(double r, float x) {
+  float f = (float)r;
+  if (__builtin_isinf(f) && !__builtin_isinf(r) && !__builtin_isinf(x))
+    errno = ERANGE;
+  return f;
+}
+
+/* The same for functions whose small results are underflows (exp, pow):
+ * a nonzero result below the normal floats also sets ERANGE. */
+static inline float vm_float_result_tiny(double r, float x) {
+  float f = vm_float_result(r, x);
+  if (r != 0.0 && vm_fabs(r) < 0x1p-126)
+    errno = ERANGE;
+  return f;
+}
+
+#endif

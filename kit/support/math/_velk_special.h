@@ -1,0 +1,108 @@
+/* What erf, erfc, lgamma and tgamma share: their pieces of polynomials
+ * (gen_special.py writes the tables) and the kernels. Not a header of
+ * programs. The pair arithmetic is that of _velk_math.h. */
+#ifndef _VELK_SPECIAL_H
+#define _VELK_SPECIAL_H
+
+#include "_velk_math.h"
+
+/* The pair arithmetic needs rounding to nearest, and subnormals kept: a
+ * caller's other SSE control (a rounding direction, flush to zero,
+ * denormals as zero, unmasked exceptions) is set aside while the function
+ * computes and given back after, so that the result is the same under any
+ * control. x and the result pass through the instructions, which keeps the
+ * compiler from moving the arithmetic across them. Reading the control is
+ * cheap; it is written only when it is not the default. */
+enum { _VELK_SSE_DEFAULT = 0x1f80, _VELK_SSE_CONTROL = 0xffc0, _VELK_SSE_FLAGS = 0x3f };
+static inline unsigned _velk_sse_enter(double* x) {
+  unsigned control, ours;
+  __asm__ volatile("stmxcsr %0" : "=m"(control));
+  if ((control & _VELK_SSE_CONTROL) != _VELK_SSE_DEFAULT) {
+    ours = (control & _VELK_SSE_FLAGS) | _VELK_SSE_DEFAULT;
+    __asm__ volatile("ldmxcsr %1" : "+x"(*x) : "m"(ours));
+  }
+  return control;
+}
+static inline void _velk_sse_leave(unsigned control, double* result) {
+  if ((control & _VELK_SSE_CONTROL) != _VELK_SSE_DEFAULT) {
+    unsigned now;
+    __asm__ volatile("stmxcsr %0" : "=m"(now));
+    now = (control & ~(unsigned)_VELK_SSE_FLAGS) | (now & _VELK_SSE_FLAGS);
+    __asm__ volatile("ldmxcsr %1" : "+x"(*result) : "m"(now));
+  }
+}
+
+enum { _VELK_PIECE_TERMS = 25 };
+
+/* A polynomial in t = x - middle for x up to upper (from the upper end of
+ * the piece before). */
+struct _velk_piece {
+  double upper, middle;
+  int degree;
+  double c[_VELK_PIECE_TERMS][2];
+};
+
+/* lgamma(x) = (x - zero) times a polynomial in t = x - middle, for x in
+ * [low, high] around a zero of lgamma left of -2. */
+struct _velk_zero_piece {
+  double low, high;
+  double zero[2];
+  double middle;
+  int degree;
+  double c[_VELK_PIECE_TERMS][2];
+};
+extern const struct _velk_zero_piece _velk_lgamma_zero_pieces[];
+extern const int _velk_lgamma_zero_piece_count;
+
+extern const struct _velk_piece _velk_erfc_pieces[];
+extern const int _velk_erfc_piece_count;
+extern const struct _velk_piece _velk_lgamma_pieces[];
+extern const int _velk_lgamma_piece_count;
+extern const double _velk_erf_series[21][2];
+
+/* The piece of x, x within the table's range. */
+static inline const struct _velk_piece* _velk_piece_of(const struct _velk_piece* pieces, int count, double x) {
+  int i = 0;
+  while (i < count - 1 && x > pieces[i].upper) ++i;
+  return &pieces[i];
+}
+
+/* A polynomial at t by Horner's rule: the terms from degree pair_steps up
+ * in doubles (a relative error of 2^-49 at most), the last pair_steps
+ * steps on pairs (2^-104 each). With 4 steps for the pieces of erfc and of
+ * lgamma on [1, 3], the terms in doubles weigh below 2^-9 of the value
+ * (sum over k >= 4 of |c_k| w^k, w a piece's half-width, is below 2^-9 |c_0|
+ * on every piece of both tables); the windows around lgamma's zeros take 6.
+ * The value keeps about 2^-58. */
+static inline vm_pair _velk_polynomial(const double (*c)[2], int degree, double t, int pair_steps) {
+  vm_pair acc;
+  int k = degree;
+  if (degree >= pair_steps) {
+    double tail = c[degree][0];
+    for (k = degree - 1; k >= pair_steps; --k) tail = tail * t + c[k][0];
+    acc = vm_pair_of(tail, 0);
+  } else {
+    acc = vm_pair_of(c[degree][0], c[degree][1]);
+    k = degree - 1;
+  }
+  for (; k >= 0; --k) acc = vm_add(vm_mul_d(acc, t), vm_pair_of(c[k][0], c[k][1]));
+  return acc;
+}
+static inline vm_pair _velk_piece_value(const struct _velk_piece* p, double t) {
+  return _velk_polynomial(p->c, p->degree, t, 4);
+}
+
+/* erf(x) for |x| < 1 as a pair (relative error below 2^-60). */
+vm_pair _velk_erf_small(double x);
+
+/* erfc(x) for 1/2 <= x < 27.25 as 2^k (hi + lo), hi in [1, 2), with a
+ * relative error below 2^-60. */
+vm_pair _velk_erfc_scaled(double x, int* k);
+
+/* log|gamma(x)| for finite x that is not zero or a negative integer, as a
+ * pair: the absolute error is below 2^-60 max(1, |lgamma(x)|), and below
+ * 2^-60 |lgamma(x)| away from the zeros of lgamma left of 0. *negative
+ * tells the sign of gamma(x). For |x| >= 2^60 the pair may be infinite. */
+vm_pair _velk_lgamma_pair(double x, int* negative);
+
+#endif

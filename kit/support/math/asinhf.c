@@ -1,0 +1,3 @@
+#include "_velk_math.h"
+
+float asinhf(float x) { return vm_float_result(asinh((double)x), x); }

@@ -1,0 +1,15 @@
+#include "_velk_math.h"
+
+/* Integers give exact powers of two: their r is 0. */
+double exp2(double x) {
+  if (!(vm_fabs(x) < 1100.0)) {
+    if (x != x)
+      return x + x;
+    if (x > 0)
+      return x == __builtin_inf() ? x : vm_set_errno(__builtin_inf(), ERANGE);
+    return x == -__builtin_inf() ? 0.0 : vm_set_errno(0.0, ERANGE);
+  }
+  int k;
+  vm_pair e = vm_exp2_kernel(x, &k);
+  return vm_exp_finish(e, k);
+}

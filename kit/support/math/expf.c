@@ -1,0 +1,9 @@
+#include "_velk_math.h"
+
+float expf(float x) {
+  if (vm_fabs(x) < 88.0f)
+    return (float)vm_expf_core(x);
+  if (x != x || vm_fabs(x) > 700.0f)
+    return vm_float_result_tiny(exp((double)x), x);
+  return vm_float_result_tiny(vm_expf_core(x), x);
+}

@@ -1,0 +1,3 @@
+#include <math.h>
+
+float fminf(float x, float y) { return (float)fmin((double)x, (double)y); }

@@ -1,0 +1,3 @@
+#include <math.h>
+
+int ilogbf(float x) { return ilogb((double)x); }

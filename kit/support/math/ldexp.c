@@ -1,0 +1,3 @@
+#include <math.h>
+
+double ldexp(double x, int n) { return scalbn(x, n); }

@@ -1,0 +1,3 @@
+#include <math.h>
+
+float ldexpf(float x, int n) { return scalbnf(x, n); }

@@ -1,0 +1,23 @@
+#include "_velk_special.h"
+
+/* log|gamma(x)|: +inf with a pole error at zero and the negative integers,
+ * +inf for the infinities; 1 and 2 give +0. */
+static double lgamma_to_nearest(double x) {
+  int negative;
+  vm_pair l;
+  double r;
+  if (x != x) return x + x;
+  if (__builtin_isinf(x)) return vm_fabs(x);
+  if (x <= 0 && x == trunc(x)) return vm_set_errno(__builtin_inf(), ERANGE);
+  l = _velk_lgamma_pair(x, &negative);
+  r = l.hi + l.lo;
+  if (__builtin_isinf(r)) errno = ERANGE;
+  return r == 0 ? 0.0 : r;
+}
+
+double lgamma(double x) {
+  unsigned control = _velk_sse_enter(&x);
+  double r = lgamma_to_nearest(x);
+  _velk_sse_leave(control, &r);
+  return r;
+}

@@ -1,0 +1,3 @@
+#include <math.h>
+
+long long llrintf(float x) { return llrint((double)x); }

@@ -1,0 +1,3 @@
+#include <math.h>
+
+float logbf(float x) { return (float)logb((double)x); }

@@ -1,0 +1,14 @@
+#include "_velk_math.h"
+
+/* With E = e^|x| - 1 (a pair, relative error 2^-58),
+ * sinh |x| = (E + E / (E + 1)) / 2: no cancellation near 0. */
+double sinh(double x) {
+  double a = vm_fabs(x);
+  if (a < 0x1p-26)
+    return x; /* x + x^3/6 rounds to x */
+  if (!(a < 22.0))
+    return x != x || a == __builtin_inf() ? x + x : vm_copysign(vm_half_exp(a), x);
+  vm_pair em = vm_expm1_pair(a);
+  vm_pair s = vm_add(em, vm_div(em, vm_add_d(em, 1.0)));
+  return vm_copysign(0.5 * s.hi, x);
+}

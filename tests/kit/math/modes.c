@@ -1,0 +1,203 @@
+/* What the accuracy table cannot show: the functions under every rounding
+ * direction and with the x87 set to single precision, the macros of
+ * <math.h>, nan()'s tags, and the errors of the integer conversions. Prints
+ * each failure and ends with their number as its status. */
+#include <errno.h>
+#include <limits.h>
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+typedef unsigned long long u64;
+
+static int failures;
+static void expect(int ok, const char* what) {
+  if (!ok) {
+    printf("FAIL %s\n", what);
+    ++failures;
+  }
+}
+static u64 bits(double x) {
+  u64 u;
+  memcpy(&u, &x, sizeof u);
+  return u;
+}
+static double from_bits(u64 u) {
+  double x;
+  memcpy(&x, &u, sizeof x);
+  return x;
+}
+static int same(double a, double b) { return bits(a) == bits(b) || (a != a && b != b); }
+
+/* The SSE rounding field of MXCSR (bits 13-14) and the x87 control word. */
+enum { NEAREST, DOWNWARD, UPWARD, TOWARD_ZERO };
+static const char* const direction_names[] = {"to nearest", "downward", "upward", "toward zero"};
+static void set_direction(int direction) {
+  unsigned csr;
+  __asm__ volatile("stmxcsr %0" : "=m"(csr));
+  csr = (csr & ~0x6000u) | ((unsigned)direction << 13);
+  __asm__ volatile("ldmxcsr %0" : : "m"(csr));
+}
+static void set_x87_single_precision(int single) {
+  unsigned short word;
+  __asm__ volatile("fnstcw %0" : "=m"(word));
+  word = (unsigned short)(single ? word & ~0x0300u : word | 0x0300u);
+  __asm__ volatile("fldcw %0" : : "m"(word));
+}
+
+static const double inputs[] = {0.0, -0.0, 0.1, -0.7, 1.0, 2.5, -2.5, 3.75, 1e-310, -4.9e-324, 0x1p52 - 0.5,
+                                1e300, -1e10, 123.456, 0.5, 6.0};
+#define COUNT(a) (sizeof(a) / sizeof((a)[0]))
+
+/* Functions whose result no rounding direction may change. */
+static double modf_fraction(double x) {
+  double whole;
+  return modf(x, &whole);
+}
+static double frexp_fraction(double x) {
+  int e;
+  return frexp(x, &e);
+}
+static double fmod_by_three(double x) { return fmod(x, 3.0); }
+static double remainder_by_three(double x) { return remainder(x, 3.0); }
+static double ldexp_up(double x) { return ldexp(x, 7); }
+static double next_up(double x) { return nextafter(x, INFINITY); }
+static const struct {
+  const char* name;
+  double (*f)(double);
+} unaffected[] = {{"floor", floor}, {"ceil", ceil},   {"trunc", trunc},     {"round", round},
+                  {"modf", modf_fraction}, {"frexp", frexp_fraction}, {"fmod", fmod_by_three},
+                  {"remainder", remainder_by_three}, {"ldexp", ldexp_up}, {"nextafter", next_up},
+                  {"logb", logb},   {"fabs", fabs},   {"erf", erf},   {"erfc", erfc},
+                  {"lgamma", lgamma}, {"tgamma", tgamma}, {"copysign", 0}};
+
+/* Functions that round in the current direction, with the results of
+ * each direction, in the order of the enum. */
+static double fma_tiny(double x) { return fma(x, 1.0, x * 0x1p-60); }
+static double ldexp_subnormal(double x) { return ldexp(x, -1074); }
+static const struct {
+  const char* name;
+  double (*f)(double);
+  double x;
+  double results[4];
+} following[] = {
+    {"rint", rint, 2.5, {2, 2, 3, 2}},
+    {"rint", rint, -2.5, {-2, -3, -2, -2}},
+    {"rint", rint, -0.25, {-0.0, -1, -0.0, -0.0}},
+    {"nearbyint", nearbyint, 3.5, {4, 3, 4, 3}},
+    {"fma", fma_tiny, 1.0, {1, 1, 1 + 0x1p-52, 1}},
+    {"fma", fma_tiny, -1.0, {-1, -1 - 0x1p-52, -1, -1}},
+    {"sqrt", sqrt, 2.0, {0x1.6a09e667f3bcdp0, 0x1.6a09e667f3bccp0, 0x1.6a09e667f3bcdp0, 0x1.6a09e667f3bccp0}},
+    {"ldexp", ldexp_subnormal, 1.5, {0x1p-1073, 0x1p-1074, 0x1p-1073, 0x1p-1074}},
+    {"ldexp", ldexp_subnormal, -2.5, {-0x1p-1073, -0x1.8p-1073, -0x1p-1073, -0x1p-1073}},
+};
+
+static void check_directions(void) {
+  double reference[COUNT(unaffected)][COUNT(inputs)];
+  char what[160];
+  size_t f, i;
+  int direction;
+  for (f = 0; f < COUNT(unaffected); ++f)
+    for (i = 0; i < COUNT(inputs); ++i)
+      reference[f][i] = unaffected[f].f ? unaffected[f].f(inputs[i]) : copysign(inputs[i], -1.0);
+  for (direction = NEAREST; direction <= TOWARD_ZERO; ++direction) {
+    set_direction(direction);
+    for (f = 0; f < COUNT(unaffected); ++f)
+      for (i = 0; i < COUNT(inputs); ++i) {
+        double got = unaffected[f].f ? unaffected[f].f(inputs[i]) : copysign(inputs[i], -1.0);
+        snprintf(what, sizeof what, "%s(%a) rounding %s gives %a, to nearest %a", unaffected[f].name, inputs[i],
+                 direction_names[direction], got, reference[f][i]);
+        expect(same(got, reference[f][i]), what);
+      }
+    for (f = 0; f < COUNT(following); ++f) {
+      double got = following[f].f(following[f].x), want = following[f].results[direction];
+      snprintf(what, sizeof what, "%s(%a) rounding %s gives %a, not %a", following[f].name, following[f].x,
+               direction_names[direction], got, want);
+      expect(same(got, want), what);
+    }
+  }
+  set_direction(NEAREST);
+}
+
+/* The x87's precision control must not reach SSE arithmetic. */
+static void check_x87_precision(void) {
+  double sum = 0;
+  double want = fma(0x1.0000001p0, 0x1.0000001p0, -1.0) + sqrt(3.0) + fmod(1e17, 0.3) + floor(0x1.fffffffffffffp40);
+  set_x87_single_precision(1);
+  sum = fma(0x1.0000001p0, 0x1.0000001p0, -1.0) + sqrt(3.0) + fmod(1e17, 0.3) + floor(0x1.fffffffffffffp40);
+  set_x87_single_precision(0);
+  expect(same(sum, want), "results change with the x87 set to single precision");
+}
+
+static void check_macros(void) {
+  static const struct {
+    double x;
+    int class_, finite, normal;
+  } classes[] = {{0.0, FP_ZERO, 1, 0},          {-0.0, FP_ZERO, 1, 0},      {4.9e-324, FP_SUBNORMAL, 1, 0},
+                 {2.2250738585072014e-308, FP_NORMAL, 1, 1}, {1.0, FP_NORMAL, 1, 1}, {HUGE_VAL, FP_INFINITE, 0, 0},
+                 {-INFINITY, FP_INFINITE, 0, 0}, {NAN, FP_NAN, 0, 0}};
+  size_t i;
+  for (i = 0; i < COUNT(classes); ++i) {
+    double x = classes[i].x;
+    expect(fpclassify(x) == classes[i].class_, "fpclassify");
+    expect(!isfinite(x) == !classes[i].finite, "isfinite");
+    expect(!isnormal(x) == !classes[i].normal, "isnormal");
+    expect(!isinf(x) == (classes[i].class_ != FP_INFINITE), "isinf");
+    expect(!isnan(x) == (classes[i].class_ != FP_NAN), "isnan");
+  }
+  expect(fpclassify(1e-40f) == FP_SUBNORMAL, "fpclassify of a float takes its own format");
+  expect(signbit(-0.0) && !signbit(0.0) && signbit(-NAN), "signbit");
+  expect(!isgreater(NAN, 1.0) && !isless(NAN, 1.0) && isunordered(NAN, 1.0) && islessgreater(1.0, 2.0) &&
+             isgreaterequal(2.0, 2.0) && islessequal(-INFINITY, 0.0),
+         "the comparison macros");
+  expect(M_PI == 3.141592653589793 && M_SQRT2 * M_SQRT1_2 > 0.99 && math_errhandling == MATH_ERRNO,
+         "the constants");
+}
+
+/* Through volatile, so that the compiler cannot fold the calls. */
+static volatile double not_a_number = NAN, minus_infinity = -INFINITY, two_to_63 = 0x1p63, zero = 0.0;
+
+static void check_nan_and_conversions(void) {
+  double (*remainder_of)(double, double) = fmod;
+  expect(bits(nan("")) == 0x7ff8000000000000ull, "nan(\"\")");
+  expect(bits(nan("0x12")) == 0x7ff8000000000012ull && bits(nan("10")) == 0x7ff800000000000aull &&
+             bits(nan("017")) == 0x7ff800000000000full && bits(nan("12z")) == 0x7ff8000000000000ull,
+         "nan(tag) takes a number as its payload");
+  expect(isnan(nanf("3")) && !signbit(nanf("")), "nanf");
+  errno = 0;
+  expect(lround(not_a_number) == LONG_MIN && errno == EDOM, "lround(NaN) is LONG_MIN with EDOM");
+  errno = 0;
+  expect(llrint(minus_infinity) == LLONG_MIN && errno == EDOM, "llrint(-inf) is LLONG_MIN with EDOM");
+  errno = 0;
+  expect(lrint(two_to_63) == LONG_MIN && errno == EDOM, "lrint beyond long is LONG_MIN with EDOM");
+  errno = 0;
+  expect(lround(-2.5) == -3 && llround(0x1p53 + 2) == 9007199254740994LL && errno == 0, "lround, llround");
+  errno = 0;
+  expect(ilogb(zero) == FP_ILOGB0 && errno == EDOM, "ilogb(0)");
+  errno = 0;
+  expect(ilogb(not_a_number) == FP_ILOGBNAN && errno == EDOM && ilogb(INFINITY) == INT_MAX, "ilogb of NaN and infinity");
+  expect(same(remainder_of(1.0, 0.1), from_bits(0x3fb9999999999996ull)),
+         "fmod through a pointer is the exact remainder");
+  {
+    double whole;
+    expect(same(modf(-INFINITY, &whole), -0.0) && same(whole, -INFINITY), "modf(-inf)");
+  }
+}
+
+/* A sin and a cos of one argument become one call of sincos, which the
+ * program must find. */
+static void check_sin_and_cos(void) {
+  static volatile double half = 0.5;
+  double x = half, s = sin(x), c = cos(x);
+  expect(s > 0.4794255386 && s < 0.4794255387 && c > 0.8775825618 && c < 0.8775825619, "sin and cos of one argument");
+}
+
+int main(void) {
+  check_sin_and_cos();
+  check_directions();
+  check_x87_precision();
+  check_macros();
+  check_nan_and_conversions();
+  printf("%d failures\n", failures);
+  return failures;
+}
