@@ -1,8 +1,10 @@
 /* Numbers from text and random numbers, the same here and under ISO C.
  *
- * - strtod never writes its end pointer here: split fields first (strchr for
- *   the separator), then convert each field on its own. atof and strtod here
- *   skip no leading blanks and take no '+' sign: give them the digits.
+ * - Split the fields first (strchr for the separator), then convert each
+ *   field on its own: that reads the same under ISO C's strtod, which skips
+ *   blanks, takes a sign and writes *end, and in a unit that includes
+ *   velkshim.h first, whose strtod never writes its end pointer and takes
+ *   neither blanks nor a '+'.
  * - RAND_MAX is 65535. After srand(s) the draws are s*17, s*17*17, ... modulo
  *   65536: seed 0 (or any multiple of 65536) gives only zeros, an even seed
  *   only even numbers, and the low bits of every draw repeat. Seed with an

@@ -1,7 +1,7 @@
 /* assert follows NDEBUG at each inclusion of <assert.h>; a failed one prints
  * its condition, function, file and line, and ends the program with status 1
- * even when an exit hook makes abort return. perror writes on the console
- * too. */
+ * even when the exit hook that abort calls returns. perror writes on the
+ * console too. */
 #define NDEBUG
 #include <assert.h>
 #include <errno.h>
