@@ -61,16 +61,21 @@ sed -n 's/^## //p' "$guide" | while IFS= read -r heading; do
 done >"$work/sections"
 
 mkdir "$work/members"
-comm -23 "$work/libc" "$work/given" | while read -r name; do
-  section=$(awk -F'|' -v name="$name" '$1 == name { print $2; exit }' "$work/sections")
-  refusal="$name: the system and the kit offer no $name"
-  [ -z "$section" ] || refusal="$refusal (see '$section' in the porting guide)"
+comm -23 "$work/libc" "$work/given" >"$work/refused"
+# One awk for every member: a process for each of some thousand names would
+# cost more than assembling them.
+awk -F'|' -v sections="$work/sections" -v members="$work/members" -v prefix="$prefix" '
+  FILENAME == sections { if (!($1 in section)) section[$1] = $2; next }
   {
-    printf '\t.text\n\t.globl %s%s\n%s%s:\n' "$prefix" "$name" "$prefix" "$name"
-    printf '\t.data\n\t.dc.a "%s%s"\n' "$prefix" "$refusal"
-    [ -n "$prefix" ] || printf '\t.section .note.GNU-stack,"",@progbits\n'
-  } >"$work/members/$name.s"
-done
+    name = $0
+    refusal = name ": the system and the kit offer no " name
+    if (name in section) refusal = refusal " (see \047" section[name] "\047 in the porting guide)"
+    file = members "/" name ".s"
+    printf "\t.text\n\t.globl %s%s\n%s%s:\n", prefix, name, prefix, name >file
+    printf "\t.data\n\t.dc.a \"%s%s\"\n", prefix, refusal >file
+    if (prefix == "") printf "\t.section .note.GNU-stack,\"\",@progbits\n" >file
+    close(file)
+  }' "$work/sections" "$work/refused"
 count=$(find "$work/members" -name '*.s' | wc -l)
 [ "$count" -gt 0 ] || { echo "$0: no name of $libc is left to refuse" >&2; exit 1; }
 
