@@ -621,6 +621,44 @@ static inline vm_pair vm_atan_core2(double n, double nl, double d, double dl) {
 
 static inline vm_pair vm_atan_core(double n, double d) { return vm_atan_core2(n, 0.0, d, 0.0); }
 
+/* ---- asin, acos ----
+ * asin s = s + s z P(z) with z = s^2, for 0 <= s <= 1/2: P interpolates
+ * (asin sqrt z - sqrt z) / (z sqrt z) at the 14 Chebyshev nodes of
+ * [0, 1/4]; with its coefficients rounded to double its relative error is
+ * below 2^-54 there (checked against 60-digit values on a grid of 2000).
+ * s z P is below 0.047 asin s, so P's error and the five roundings of its
+ * evaluation (Estrin's scheme, the leading coefficient dominant) and of
+ * the products s z P make below 0.047 * 6 u relative: with the final
+ * rounding the result is within 0.5 + 0.15 ulp. */
+static inline double vm_asin_poly(double z) {
+  static const double c[14] = {
+      0x1.5555555555555p-3, 0x1.3333333333388p-4,  0x1.6db6db6dac1e0p-5,  0x1.f1c71c7a52ba3p-6, 0x1.6e8ba123e494cp-6,
+      0x1.1c4efce23019fp-6, 0x1.c990ad3d8fdcap-7,  0x1.7b027ee1dd585p-7,  0x1.3b49de7121487p-7, 0x1.31622469ce5adp-7,
+      0x1.8f193743418ffp-9, 0x1.406192d124629p-6, -0x1.3b416bb7d9257p-6, 0x1.e529c6fce9bb4p-6};
+  double z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
+  double q0 = (c[0] + z * c[1]) + z2 * (c[2] + z * c[3]);
+  double q1 = (c[4] + z * c[5]) + z2 * (c[6] + z * c[7]);
+  double q2 = (c[8] + z * c[9]) + z2 * (c[10] + z * c[11]);
+  double q3 = c[12] + z * c[13];
+  return (q0 + z4 * q1) + z8 * (q2 + z4 * q3);
+}
+
+/* For 1/2 < a < 1: asin a = pi/2 - 2 asin s with s = sqrt(z), z = (1 - a)/2
+ * exact (Sterbenz, then a halving), so 2^-54 <= z < 1/4 and s <= 1/2.
+ * s is carried as c + d: c its upper 26 bits, so c^2 is exact and so is
+ * z - c^2 (Sterbenz: c^2 is within 2^-24 of z), and d = (z - c^2)/(s + c)
+ * = sqrt(z) - c with a relative error 2 u of d, itself below 2^-25 s.
+ * Returns c; *rest is d + s z P(z), the rest of asin s (relative error
+ * below 6 u of it). */
+static inline double vm_asin_half_angle(double a, double* rest) {
+  double z = (1.0 - a) * 0.5;
+  double s = vm_sqrt(z);
+  double c = vm_double(vm_bits(s) & 0xFFFFFFFFF8000000ull);
+  double d = (z - c * c) / (s + c);
+  *rest = d + s * z * vm_asin_poly(z);
+  return c;
+}
+
 /* ---- float kernels ----
  * The float forms of the common functions evaluate in double to a
  * relative error below 2^-44 and round once: the float result is within
