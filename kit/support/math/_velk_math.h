@@ -26,6 +26,7 @@ extern const double _velk_exp_tab[256][2];
 extern const double _velk_log_tab[256][3];
 extern const double _velk_sincos_tab[64][10];
 extern const double _velk_atan_tab[65][2];
+extern const double _velk_atan_taylor_tab[65][12];
 extern const uint32_t _velk_two_over_pi[42];
 
 /* ---- Bits ---- */
@@ -620,6 +621,29 @@ static inline vm_pair vm_atan_core2(double n, double nl, double d, double dl) {
 }
 
 static inline vm_pair vm_atan_core(double n, double d) { return vm_atan_core2(n, 0.0, d, 0.0); }
+
+/* atan(v + vl) for 0 <= v <= 1 (vl below 2^-52 v, or 0) as an
+ * unnormalized pair, without a division: with c = j/64 nearest v and
+ * d = v - c (exact: Sterbenz, or c = 0), atan(c + d) = A0 + A1 d + ... +
+ * A9 d^9 from the table's Taylor coefficients about c. |d| <= 2^-7 and
+ * the coefficients' radius is |c +- i| >= 1, so the next term is below
+ * 2^-70 / 10, 2^-66 of the result (at least atan(2^-7) for j >= 1; for
+ * j = 0 the series is the odd one of atan, whose next term is below 2^-73
+ * relative). A1 d is exact but for 2^-79: A1's 26-bit head times d's upper
+ * 26 bits, A0 plus it an exact pair sum (|A1 d| <= 2^-7 <= A0 for j >= 1).
+ * The rest, d^2 (A2 + ...), is below 2^-8.6 of the result and formed with
+ * a relative error of a few u: relative error of the pair below 2^-58. */
+static inline vm_pair vm_atan_taylor(double v, double vl) {
+  double jd = vm_round_int(v * 64.0);
+  const double* A = _velk_atan_taylor_tab[(int)jd];
+  double d = v - jd * 0.015625;
+  double dh = vm_double(vm_bits(d) & 0xFFFFFFFFF8000000ull);
+  double d2 = d * d, d4 = d2 * d2;
+  double q = ((A[4] + d * A[5]) + d2 * (A[6] + d * A[7])) + d4 * ((A[8] + d * A[9]) + d2 * (A[10] + d * A[11]));
+  vm_pair s = vm_fast_two_sum(A[0], A[2] * dh);
+  double low = s.lo + A[1] + A[2] * (d - dh) + A[3] * d + (A[2] + A[3]) * vl + d2 * q;
+  return vm_pair_of(s.hi, low);
+}
 
 /* ---- asin, acos ----
  * asin s = s + s z P(z) with z = s^2, for 0 <= s <= 1/2: P interpolates

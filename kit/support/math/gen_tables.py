@@ -116,3 +116,23 @@ print("pi/128 46+53:", hexd(q1), hexd(p - q1))
 for name, val in (("pi/2", p2), ("pi", mp.pi), ("pi/4", mp.pi / 4), ("1/ln2", 1 / ln2),
                   ("1/ln10", 1 / mp.log(10)), ("log10(2)", mp.log10(2)), ("ln2", ln2)):
     print(name, tuple(hexd(p) for p in pair(val)))
+
+
+# atan about c = j/64, j = 0..64: atan(c + d) = sum A_k d^k, k = 0..9, from
+# atan'(x) = 1/(1 + x^2) = (1/(2i)) (1/(x - i) - 1/(x + i)), whose k-th
+# coefficient about c is (-1)^k ((c - i)^-(k+1) - (c + i)^-(k+1)) / (2i).
+# A row: A_0 as (hi, lo), A_1 as a head of 26 bits and the rest, A_2..A_9.
+def atan_taylor_row(j):
+    c = mp.mpf(j) / 64
+    a = [mp.atan(c)]
+    for k in range(9):
+        d = (-1) ** k * ((mp.mpc(c, -1)) ** -(k + 1) - (mp.mpc(c, 1)) ** -(k + 1)) / mp.mpc(0, 2)
+        a.append(mp.re(d) / (k + 1))
+    a1h = rnd(a[1], 26)
+    vals = list(pair(a[0])) + [a1h, rnd(a[1] - a1h)] + [rnd(v) for v in a[2:]]
+    return tuple(float(v).hex() for v in vals)
+
+
+write("_velk_atan_taylor_table", "atan about j/64, j = 0..64: atan(j/64) as (hi, lo), the first derivative as a\n"
+      " * head of 26 bits and the rest, then the Taylor coefficients of d^2 to d^9.",
+      "const double _velk_atan_taylor_tab[65][12]", [atan_taylor_row(j) for j in range(65)])
