@@ -634,9 +634,10 @@ static inline vm_pair vm_atan_core(double n, double d) { return vm_atan_core2(n,
  * The rest, d^2 (A2 + ...), is below 2^-8.6 of the result and formed with
  * a relative error of a few u: relative error of the pair below 2^-58. */
 static inline vm_pair vm_atan_taylor(double v, double vl) {
-  double jd = vm_round_int(v * 64.0);
-  const double* A = _velk_atan_taylor_tab[(int)jd];
-  double d = v - jd * 0.015625;
+  const double shifter = 0x1.8p52;
+  double js = v * 64.0 + shifter; /* j in the low bits */
+  const double* A = _velk_atan_taylor_tab[(uint32_t)vm_bits(js)];
+  double d = v - (js - shifter) * 0.015625;
   double dh = vm_double(vm_bits(d) & 0xFFFFFFFFF8000000ull);
   double d2 = d * d, d4 = d2 * d2;
   double q = ((A[4] + d * A[5]) + d2 * (A[6] + d * A[7])) + d4 * ((A[8] + d * A[9]) + d2 * (A[10] + d * A[11]));
