@@ -27,6 +27,7 @@ extern const double _velk_log_tab[256][3];
 extern const double _velk_sincos_tab[64][10];
 extern const double _velk_atan_tab[65][2];
 extern const double _velk_atan_taylor_tab[65][12];
+extern const double _velk_tan_taylor_tab[33][13];
 extern const uint32_t _velk_two_over_pi[42];
 
 /* ---- Bits ---- */
