@@ -326,6 +326,20 @@ static inline vm_pair vm_expm1_pair(double x) {
   return vm_add_d(e, -1.0);
 }
 
+/* (e^a + sign e^-a) / 2 for 3 <= a < 22: e^a = 2^k (hi + lo) from the exp
+ * kernel (relative error below 2^-62, hi in [1, 2), lo below 2^-9 of it)
+ * and e^-a 2^-k as the plain quotient 2^-2k / (hi + lo) (relative error
+ * below 2u), which is at most e^-6 < 0.0025 of hi: its error and the
+ * rounding of lo + sign e^-a 2^-k stay below 0.005 u of the result, whose
+ * one rounding is then within 0.5 + 0.01 ulp. The scaling by 2^(k-1) is
+ * exact (4 <= k <= 32). */
+static inline double vm_cosh_sinh_large(double a, double sign) {
+  int k;
+  vm_pair e = vm_exp_kernel(a, 0.0, &k);
+  double small = vm_pow2(-2 * k) / (e.hi + e.lo);
+  return (e.hi + (e.lo + sign * small)) * vm_pow2(k - 1);
+}
+
 /* e^a / 2 for 22 <= a, where e^-a is below 2^-63 e^a: overflow from
  * 710.48 on sets ERANGE (the kernel reaches 746). */
 static inline double vm_half_exp(double a) {
