@@ -1,10 +1,11 @@
 #include "_velk_math.h"
 
 /* Up to 1, the Taylor kernel; above, atan x = pi/2 - atan w, w = 1/x as a
- * pair: w rounded, its product by x exact (Dekker) and 1 - w x (exact:
- * Sterbenz, then a difference of two numbers below 2^-51) divided by x for
- * the low part. pi/2 - atan w (at most pi/4) is an exact pair sum plus the
- * low parts: within 0.5 + 0.03 ulp. */
+ * pair: w rounded, and 1 - w x times w for the low part. With wh, ah the
+ * upper 26 bits of w and x, 1 - wh ah is exact (an exact product within
+ * 2^-24 of 1) and the two cross terms, below 2^-25, round at 2^-79: the
+ * low part errs by 2^-78 w. pi/2 - atan w (at most pi/4) is an exact pair
+ * sum plus the low parts: within 0.5 + 0.03 ulp. */
 double atan(double x) {
   double ax = vm_fabs(x);
   if (ax < 0x1p-27)
@@ -17,8 +18,9 @@ double atan(double x) {
     angle = a.hi + a.lo;
   } else {
     double w = 1.0 / ax;
-    vm_pair p = vm_two_prod(w, ax);
-    double wl = ((1.0 - p.hi) - p.lo) * w;
+    const uint64_t head = 0xFFFFFFFFF8000000ull;
+    double wh = vm_double(vm_bits(w) & head), ah = vm_double(vm_bits(ax) & head);
+    double wl = ((1.0 - wh * ah) - (wh * (ax - ah) + (w - wh) * ax)) * w;
     vm_pair a = vm_atan_taylor(w, wl);
     vm_pair h = vm_fast_two_sum(VM_PI_2_HI, -a.hi);
     angle = h.hi + ((h.lo + VM_PI_2_LO) - a.lo);
