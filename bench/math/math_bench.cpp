@@ -11,6 +11,8 @@
 #include <vector>
 
 extern "C" {
+// The errno of the kit's units, which the support library defines.
+int _velk_errno;
 double velk_sqrt(double);
 double velk_floor(double);
 double velk_exp(double);
@@ -24,6 +26,15 @@ double velk_erf(double);
 double velk_tgamma(double);
 double velk_fmod(double, double) __asm__("_velk_fmod");
 double velk_fma(double, double, double);
+double velk_asin(double);
+double velk_acos(double);
+double velk_atan(double);
+double velk_log2(double);
+double velk_sinh(double);
+double velk_cosh(double);
+double velk_asinh(double);
+double velk_acosh(double);
+double velk_hypot(double, double);
 }
 
 namespace {
@@ -54,11 +65,14 @@ double median(std::vector<double> v) {
 
 std::mt19937_64 generator(42);
 int over = 0;
+// The functions named on the command line, or all.
+std::vector<std::string> wanted;
 
 // x from [low, high] (spread over the binades when the range is wide), y
 // from [low2, high2].
 template <typename Kit, typename Host>
 void compare(const char* name, double low, double high, double low2, double high2, Kit kit_f, Host host_f) {
+  if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), name) == wanted.end()) return;
   std::vector<double> x(kArguments), y(kArguments);
   const bool logarithmic = low > 0 && high / low > 1e6;
   std::uniform_real_distribution<double> unit(0, 1);
@@ -84,7 +98,8 @@ void compare(const char* name, double low, double high, double low2, double high
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  wanted.assign(argv + 1, argv + argc);
   std::printf("%-8s %12s %12s %7s %6s\n", "function", "kit ns/call", "libm ns/call", "ratio", "goal");
   compare("sqrt", 0, 1e6, 0, 0, [](double x, double) { return velk_sqrt(x); }, [](double x, double) { return std::sqrt(x); });
   compare("floor", -1e6, 1e6, 0, 0, [](double x, double) { return velk_floor(x); }, [](double x, double) { return std::floor(x); });
@@ -99,5 +114,14 @@ int main() {
   compare("fma", -1e3, 1e3, -1e3, 1e3, [](double x, double y) { return velk_fma(x, y, x); }, [](double x, double y) { return std::fma(x, y, x); });
   compare("erf", -6, 6, 0, 0, [](double x, double) { return velk_erf(x); }, [](double x, double) { return std::erf(x); });
   compare("tgamma", 0.1, 170, 0, 0, [](double x, double) { return velk_tgamma(x); }, [](double x, double) { return std::tgamma(x); });
+  compare("asin", -1, 1, 0, 0, [](double x, double) { return velk_asin(x); }, [](double x, double) { return std::asin(x); });
+  compare("acos", -1, 1, 0, 0, [](double x, double) { return velk_acos(x); }, [](double x, double) { return std::acos(x); });
+  compare("atan", -10, 10, 0, 0, [](double x, double) { return velk_atan(x); }, [](double x, double) { return std::atan(x); });
+  compare("log2", 1e-300, 1e300, 0, 0, [](double x, double) { return velk_log2(x); }, [](double x, double) { return std::log2(x); });
+  compare("sinh", -20, 20, 0, 0, [](double x, double) { return velk_sinh(x); }, [](double x, double) { return std::sinh(x); });
+  compare("cosh", -20, 20, 0, 0, [](double x, double) { return velk_cosh(x); }, [](double x, double) { return std::cosh(x); });
+  compare("asinh", -1e3, 1e3, 0, 0, [](double x, double) { return velk_asinh(x); }, [](double x, double) { return std::asinh(x); });
+  compare("acosh", 1, 1e3, 0, 0, [](double x, double) { return velk_acosh(x); }, [](double x, double) { return std::acosh(x); });
+  compare("hypot", -1e3, 1e3, -1e3, 1e3, [](double x, double y) { return velk_hypot(x, y); }, [](double x, double y) { return std::hypot(x, y); });
   return over != 0;
 }

@@ -26,6 +26,8 @@ extern const double _velk_exp_tab[256][2];
 extern const double _velk_log_tab[256][3];
 extern const double _velk_sincos_tab[64][10];
 extern const double _velk_atan_tab[65][2];
+extern const double _velk_atan_taylor_tab[65][12];
+extern const double _velk_tan_taylor_tab[33][13];
 extern const uint32_t _velk_two_over_pi[42];
 
 /* ---- Bits ---- */
@@ -324,6 +326,20 @@ static inline vm_pair vm_expm1_pair(double x) {
   return vm_add_d(e, -1.0);
 }
 
+/* (e^a + sign e^-a) / 2 for 3 <= a < 22: e^a = 2^k (hi + lo) from the exp
+ * kernel (relative error below 2^-62, hi in [1, 2), lo below 2^-9 of it)
+ * and e^-a 2^-k as the plain quotient 2^-2k / (hi + lo) (relative error
+ * below 2u), which is at most e^-6 < 0.0025 of hi: its error and the
+ * rounding of lo + sign e^-a 2^-k stay below 0.005 u of the result, whose
+ * one rounding is then within 0.5 + 0.01 ulp. The scaling by 2^(k-1) is
+ * exact (4 <= k <= 32). */
+static inline double vm_cosh_sinh_large(double a, double sign) {
+  int k;
+  vm_pair e = vm_exp_kernel(a, 0.0, &k);
+  double small = vm_pow2(-2 * k) / (e.hi + e.lo);
+  return (e.hi + (e.lo + sign * small)) * vm_pow2(k - 1);
+}
+
 /* e^a / 2 for 22 <= a, where e^-a is below 2^-63 e^a: overflow from
  * 710.48 on sets ERANGE (the kernel reaches 746). */
 static inline double vm_half_exp(double a) {
@@ -620,6 +636,68 @@ static inline vm_pair vm_atan_core2(double n, double nl, double d, double dl) {
 }
 
 static inline vm_pair vm_atan_core(double n, double d) { return vm_atan_core2(n, 0.0, d, 0.0); }
+
+/* atan(v + vl) for 0 <= v <= 1 (vl below 2^-52 v, or 0) as an
+ * unnormalized pair, without a division: with c = j/64 nearest v and
+ * d = v - c (exact: Sterbenz, or c = 0), atan(c + d) = A0 + A1 d + ... +
+ * A9 d^9 from the table's Taylor coefficients about c. |d| <= 2^-7 and
+ * the coefficients' radius is |c +- i| >= 1, so the next term is below
+ * 2^-70 / 10, 2^-66 of the result (at least atan(2^-7) for j >= 1; for
+ * j = 0 the series is the odd one of atan, whose next term is below 2^-73
+ * relative). A1 d is exact but for 2^-79: A1's 26-bit head times d's upper
+ * 26 bits, A0 plus it an exact pair sum (|A1 d| <= 2^-7 <= A0 for j >= 1).
+ * The rest, d^2 (A2 + ...), is below 2^-8.6 of the result and formed with
+ * a relative error of a few u: relative error of the pair below 2^-58. */
+static inline vm_pair vm_atan_taylor(double v, double vl) {
+  const double shifter = 0x1.8p52;
+  double js = v * 64.0 + shifter; /* j in the low bits */
+  const double* A = _velk_atan_taylor_tab[(uint32_t)vm_bits(js)];
+  double d = v - (js - shifter) * 0.015625;
+  double dh = vm_double(vm_bits(d) & 0xFFFFFFFFF8000000ull);
+  double d2 = d * d, d4 = d2 * d2;
+  double q = ((A[4] + d * A[5]) + d2 * (A[6] + d * A[7])) + d4 * ((A[8] + d * A[9]) + d2 * (A[10] + d * A[11]));
+  vm_pair s = vm_fast_two_sum(A[0], A[2] * dh);
+  double low = s.lo + A[1] + A[2] * (d - dh) + A[3] * d + (A[2] + A[3]) * vl + d2 * q;
+  return vm_pair_of(s.hi, low);
+}
+
+/* ---- asin, acos ----
+ * asin s = s + s z P(z) with z = s^2, for 0 <= s <= 1/2: P interpolates
+ * (asin sqrt z - sqrt z) / (z sqrt z) at the 14 Chebyshev nodes of
+ * [0, 1/4]; with its coefficients rounded to double its relative error is
+ * below 2^-54 there (checked against 60-digit values on a grid of 2000).
+ * s z P is below 0.047 asin s, so P's error and the five roundings of its
+ * evaluation (Estrin's scheme, the leading coefficient dominant) and of
+ * the products s z P make below 0.047 * 6 u relative: with the final
+ * rounding the result is within 0.5 + 0.15 ulp. */
+static inline double vm_asin_poly(double z) {
+  static const double c[14] = {
+      0x1.5555555555555p-3, 0x1.3333333333388p-4,  0x1.6db6db6dac1e0p-5,  0x1.f1c71c7a52ba3p-6, 0x1.6e8ba123e494cp-6,
+      0x1.1c4efce23019fp-6, 0x1.c990ad3d8fdcap-7,  0x1.7b027ee1dd585p-7,  0x1.3b49de7121487p-7, 0x1.31622469ce5adp-7,
+      0x1.8f193743418ffp-9, 0x1.406192d124629p-6, -0x1.3b416bb7d9257p-6, 0x1.e529c6fce9bb4p-6};
+  double z2 = z * z, z4 = z2 * z2, z8 = z4 * z4;
+  double q0 = (c[0] + z * c[1]) + z2 * (c[2] + z * c[3]);
+  double q1 = (c[4] + z * c[5]) + z2 * (c[6] + z * c[7]);
+  double q2 = (c[8] + z * c[9]) + z2 * (c[10] + z * c[11]);
+  double q3 = c[12] + z * c[13];
+  return (q0 + z4 * q1) + z8 * (q2 + z4 * q3);
+}
+
+/* For 1/2 < a < 1: asin a = pi/2 - 2 asin s with s = sqrt(z), z = (1 - a)/2
+ * exact (Sterbenz, then a halving), so 2^-54 <= z < 1/4 and s <= 1/2.
+ * s is carried as c + d: c its upper 26 bits, so c^2 is exact and so is
+ * z - c^2 (Sterbenz: c^2 is within 2^-24 of z), and d = (z - c^2)/(s + c)
+ * = sqrt(z) - c with a relative error 2 u of d, itself below 2^-25 s.
+ * Returns c; *rest is d + s z P(z), the rest of asin s (relative error
+ * below 6 u of it). */
+static inline double vm_asin_half_angle(double a, double* rest) {
+  double z = (1.0 - a) * 0.5;
+  double s = vm_sqrt(z);
+  double c = vm_double(vm_bits(s) & 0xFFFFFFFFF8000000ull);
+  double d = (z - c * c) / (s + c);
+  *rest = d + s * z * vm_asin_poly(z);
+  return c;
+}
 
 /* ---- float kernels ----
  * The float forms of the common functions evaluate in double to a

@@ -1,29 +1,26 @@
 #include "_velk_math.h"
 
-static inline vm_pair one_minus_square_root(double a) {
-  vm_pair p = vm_two_prod(a, a);
-  vm_pair d = vm_add_d(vm_two_sum(1.0, -p.hi), -p.lo);
-  return d.hi > 0 ? vm_sqrt_pair(d) : vm_pair_of(0.0, 0.0);
-}
-
-/* acos x = atan(sqrt(1 - x^2) / |x|), or pi/2 - atan(|x| / sqrt(1 - x^2))
- * when that quotient would exceed 1; pi minus it for negative x (see asin
- * for the square root). */
+/* Up to 1/2 in magnitude, acos x = pi/2 - asin x: pi/2 - x as an exact pair
+ * (the result is above 1, the asin series' small term below 0.024 of it).
+ * Above, with c + rest = asin sqrt((1 - |x|)/2) (see asin), acos x = 2 (c +
+ * rest) for positive x, pi - 2 (c + rest) for negative x; pi - 2c is exact
+ * (both multiples of 2^-51, the difference in [2.1, 3.15)). Within 0.5 +
+ * 0.2 ulp. */
 double acos(double x) {
   double a = vm_fabs(x);
-  if (!(a <= 1.0))
+  if (!(a < 1.0)) {
+    if (a == 1.0)
+      return x > 0 ? 0.0 : VM_PI_HI; /* pi + its low part rounds to it */
     return x != x ? x + x : vm_set_errno(__builtin_nan(""), EDOM);
-  if (a < 0x1p-55)
-    return VM_PI_2_HI; /* pi/2 - x rounds to it */
-  vm_pair s = one_minus_square_root(a);
-  /* angle = base + sign phi: phi, pi/2 - phi, pi - phi, pi/2 + phi */
-  static const double base[4][3] = {{0.0, 0.0, 1.0},
-                                    {VM_PI_2_HI, VM_PI_2_LO, -1.0},
-                                    {VM_PI_HI, VM_PI_LO, -1.0},
-                                    {VM_PI_2_HI, VM_PI_2_LO, 1.0}};
-  int swap = s.hi > a;
-  const double* B = base[swap | (x < 0) << 1];
-  vm_pair phi = swap ? vm_atan_core2(a, 0.0, s.hi, s.lo) : vm_atan_core2(s.hi, s.lo, a, 0.0);
-  vm_pair h = vm_two_sum(B[0], B[2] * phi.hi);
-  return h.hi + (h.lo + B[1] + B[2] * phi.lo);
+  }
+  if (a <= 0.5) {
+    double z = x * x;
+    vm_pair h = vm_fast_two_sum(VM_PI_2_HI, -x);
+    return h.hi + ((h.lo + VM_PI_2_LO) - x * z * vm_asin_poly(z));
+  }
+  double rest;
+  double c = vm_asin_half_angle(a, &rest);
+  if (x > 0)
+    return 2.0 * c + 2.0 * rest;
+  return (VM_PI_HI - 2.0 * c) + (VM_PI_LO - 2.0 * rest);
 }

@@ -116,3 +116,49 @@ print("pi/128 46+53:", hexd(q1), hexd(p - q1))
 for name, val in (("pi/2", p2), ("pi", mp.pi), ("pi/4", mp.pi / 4), ("1/ln2", 1 / ln2),
                   ("1/ln10", 1 / mp.log(10)), ("log10(2)", mp.log10(2)), ("ln2", ln2)):
     print(name, tuple(hexd(p) for p in pair(val)))
+
+
+# atan about c = j/64, j = 0..64: atan(c + d) = sum A_k d^k, k = 0..9, from
+# atan'(x) = 1/(1 + x^2) = (1/(2i)) (1/(x - i) - 1/(x + i)), whose k-th
+# coefficient about c is (-1)^k ((c - i)^-(k+1) - (c + i)^-(k+1)) / (2i).
+# A row: A_0 as (hi, lo), A_1 as a head of 26 bits and the rest, A_2..A_9.
+def atan_taylor_row(j):
+    c = mp.mpf(j) / 64
+    a = [mp.atan(c)]
+    for k in range(9):
+        d = (-1) ** k * ((mp.mpc(c, -1)) ** -(k + 1) - (mp.mpc(c, 1)) ** -(k + 1)) / mp.mpc(0, 2)
+        a.append(mp.re(d) / (k + 1))
+    a1h = rnd(a[1], 26)
+    vals = list(pair(a[0])) + [a1h, rnd(a[1] - a1h)] + [rnd(v) for v in a[2:]]
+    return tuple(float(v).hex() for v in vals)
+
+
+write("_velk_atan_taylor_table", "atan about j/64, j = 0..64: atan(j/64) as (hi, lo), the first derivative as a\n"
+      " * head of 26 bits and the rest, then the Taylor coefficients of d^2 to d^9.",
+      "const double _velk_atan_taylor_tab[65][12]", [atan_taylor_row(j) for j in range(65)])
+
+
+# tan about b = j pi/128, j = 0..32: tan(b + d) = sum T_k d^k, k = 0..10,
+# T_k = P_k(tan b)/k! where P_0(t) = t and P_(k+1) = P_k'(t) (1 + t^2) (the
+# derivative of tan is 1 + tan^2). A row: T_0 as (hi, lo), T_1 as a head of
+# 26 bits and the rest, T_2..T_10.
+def tan_taylor_row(j):
+    t = mp.tan(mp.pi * j / 128)
+    poly = [mp.mpf(0), mp.mpf(1)]
+    coef = []
+    for k in range(11):
+        coef.append(sum(c * t**i for i, c in enumerate(poly)) / mp.factorial(k))
+        deriv = [i * c for i, c in enumerate(poly)][1:] or [mp.mpf(0)]
+        nxt = [mp.mpf(0)] * (len(deriv) + 2)
+        for i, c in enumerate(deriv):
+            nxt[i] += c
+            nxt[i + 2] += c
+        poly = nxt
+    t1h = rnd(coef[1], 26)
+    vals = list(pair(coef[0])) + [t1h, rnd(coef[1] - t1h)] + [rnd(v) for v in coef[2:]]
+    return tuple(float(v).hex() for v in vals)
+
+
+write("_velk_tan_taylor_table", "tan about j pi/128, j = 0..32: tan(j pi/128) as (hi, lo), the first derivative\n"
+      " * as a head of 26 bits and the rest, then the Taylor coefficients of d^2 to d^10.",
+      "const double _velk_tan_taylor_tab[33][13]", [tan_taylor_row(j) for j in range(33)])

@@ -1,35 +1,55 @@
 #include "_velk_math.h"
 
-/* With a >= b the magnitudes, scaled by 2^-e so that a is in [1, 2): a^2 +
- * b^2 is an exact pair sum of exact products (nothing under- or overflows),
- * its square root a pair; scaled back once (between 2^-450 and 2^450 the
- * squares need no scaling: their low parts stay above 2^-1000). Beyond a factor 2^60 the
- * result is a (b^2/(2a) is below half an ulp). An infinite operand gives
- * infinity even beside a NaN. */
+/* a^2 as a pair: with h the upper 26 bits of a, h^2 is exact and
+ * (a - h)(a + h), below 2^-24 a^2, rounds at 2^-77 of a^2. Needs a below
+ * 2^500 and a^2 2^-26 normal. */
+static inline vm_pair square(double a) {
+  double h = vm_double(vm_bits(a) & 0xFFFFFFFFF8000000ull);
+  return vm_pair_of(h * h, (a - h) * (a + h));
+}
+
+/* sqrt(a^2 + b^2) for a >= b > 0 in the range of square(), as a pair:
+ * S = a^2 + b^2 within 2^-76 (an exact pair sum of the heads, the small
+ * terms, up to 2^-23 S, added, and the pair normalized, so that S.hi is S
+ * rounded), r = sqrt(S.hi) rounded, then r plus (S - r^2) / (2r), where
+ * S.hi - rh^2 is exact (Sterbenz; rh the upper 26 bits of r) and the rest
+ * of r^2 rounds at 2^-77 of S. 1/(2r) is taken as r / (2 S.hi), whose
+ * division need not wait for the root: the correction errs by 2^-50 of
+ * itself and 2^-77 r, so the rounded sum is within 0.5 + 2^-20 ulp. */
+static inline vm_pair hypot_pair(double a, double b) {
+  vm_pair A = square(a), B = square(b);
+  vm_pair h = vm_fast_two_sum(A.hi, B.hi);
+  vm_pair s = vm_fast_two_sum(h.hi, h.lo + (A.lo + B.lo));
+  double r = vm_sqrt(s.hi);
+  double half_inverse = 0.5 / s.hi; /* beside the square root, not after it */
+  double rh = vm_double(vm_bits(r) & 0xFFFFFFFFF8000000ull);
+  double rem = ((s.hi - rh * rh) - (r - rh) * (r + rh)) + s.lo;
+  return vm_fast_two_sum(r, rem * (r * half_inverse));
+}
+
+/* With a >= b the magnitudes (picked without a branch, which random
+ * operands would mispredict): between 2^-450 and 2^450 no scaling;
+ * otherwise scaled by 2^-e so that a is in [1, 2) (nothing under- or
+ * overflows), and scaled back once. Beyond a factor 2^60 the result is a
+ * (b^2/(2a) is below half an ulp). An infinite operand gives infinity even
+ * beside a NaN. */
 double hypot(double x, double y) {
-  double a = vm_fabs(x), b = vm_fabs(y);
-  if (a == __builtin_inf() || b == __builtin_inf())
+  double ax = vm_fabs(x), ay = vm_fabs(y);
+  if (ax == __builtin_inf() || ay == __builtin_inf())
     return __builtin_inf();
-  if (a != a || b != b)
+  if (ax != ax || ay != ay)
     return vm_nan2(x, y);
-  if (a < b) {
-    double t = a;
-    a = b;
-    b = t;
-  }
+  double a = ax > ay ? ax : ay, b = ax > ay ? ay : ax;
   if (b == 0 || b < a * 0x1p-60)
     return a + b;
-  if (a < 0x1p450 && b > 0x1p-450) { /* the squares are normal: no scaling */
-    vm_pair r = vm_sqrt_pair(vm_add(vm_two_prod(a, a), vm_two_prod(b, b)));
-    return r.hi;
-  }
+  if (a < 0x1p450 && b > 0x1p-450) /* the squares' small terms are normal: no scaling */
+    return hypot_pair(a, b).hi;
   int e = (int)(vm_bits(a) >> 52) - 1023;
   if (e == -1023) /* subnormal */
     e = (int)(vm_bits(a * 0x1p54) >> 52) - 1023 - 54;
   a = vm_scale(a, -e); /* exact: both stay normal */
   b = vm_scale(b, -e);
-  vm_pair s = vm_add(vm_two_prod(a, a), vm_two_prod(b, b));
-  vm_pair r = vm_sqrt_pair(s);
+  vm_pair r = hypot_pair(a, b);
   double h = vm_scale(r.hi, e);
   if (h == __builtin_inf())
     return vm_set_errno(h, ERANGE);
