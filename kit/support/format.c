@@ -15,7 +15,7 @@
 
 #define TOO_LARGE (-2) /* a width or precision beyond int */
 
-struct spec {
+struct directive {
   char flags[8];
   int width;     /* negative: TOO_LARGE */
   int precision; /* -1: none */
@@ -56,15 +56,15 @@ static void pad_zeros(struct _velk_sink* sink, size_t count) {
 }
 
 /* The text, padded to the width with spaces on the side the flags ask. */
-static void put_padded(struct _velk_sink* sink, const struct spec* spec, const char* text, size_t length) {
-  size_t width = (size_t)spec->width;
-  if (!spec->left && width > length) pad(sink, width - length);
+static void put_padded(struct _velk_sink* sink, const struct directive* directive, const char* text, size_t length) {
+  size_t width = (size_t)directive->width;
+  if (!directive->left && width > length) pad(sink, width - length);
   put(sink, text, length);
-  if (spec->left && width > length) pad(sink, width - length);
+  if (directive->left && width > length) pad(sink, width - length);
 }
 
-static int has_flag(const struct spec* spec, char flag) {
-  return memchr(spec->flags, flag, strlen(spec->flags)) != NULL;
+static int has_flag(const struct directive* directive, char flag) {
+  return memchr(directive->flags, flag, strlen(directive->flags)) != NULL;
 }
 
 /* %d, %i, %o, %u, %x, %X as C99 writes them: the digits, at least
@@ -72,34 +72,34 @@ static int has_flag(const struct spec* spec, char flag) {
  * sign or "+"/" " for a signed conversion, "0x" for '#' with a nonzero hex
  * value and a leading 0 for '#' with octal; the '0' flag pads with zeros
  * after the sign and prefix when no precision is given and '-' is not. */
-static void format_integer(struct _velk_sink* sink, const struct spec* spec, unsigned long long magnitude,
+static void format_integer(struct _velk_sink* sink, const struct directive* directive, unsigned long long magnitude,
                            int negative) {
-  const char* set = spec->conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
-  unsigned base = spec->conversion == 'o' ? 8 : spec->conversion == 'x' || spec->conversion == 'X' ? 16 : 10;
-  int is_signed = spec->conversion == 'd' || spec->conversion == 'i';
+  const char* set = directive->conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+  unsigned base = directive->conversion == 'o' ? 8 : directive->conversion == 'x' || directive->conversion == 'X' ? 16 : 10;
+  int is_signed = directive->conversion == 'd' || directive->conversion == 'i';
   char digits[24], prefix[2];
-  size_t count = 0, prefix_length = 0, zeros, body, width = (size_t)spec->width, i;
+  size_t count = 0, prefix_length = 0, zeros, body, width = (size_t)directive->width, i;
   int nonzero = magnitude != 0;
   for (; magnitude; magnitude /= base) digits[count++] = set[magnitude % base];
-  zeros = spec->precision < 0 ? (count == 0) : (size_t)spec->precision > count ? (size_t)spec->precision - count : 0;
-  if (spec->conversion == 'o' && has_flag(spec, '#') && zeros == 0 && (count == 0 || digits[count - 1] != '0'))
+  zeros = directive->precision < 0 ? (count == 0) : (size_t)directive->precision > count ? (size_t)directive->precision - count : 0;
+  if (directive->conversion == 'o' && has_flag(directive, '#') && zeros == 0 && (count == 0 || digits[count - 1] != '0'))
     zeros = 1;
-  if (is_signed && (negative || has_flag(spec, '+') || has_flag(spec, ' ')))
-    prefix[prefix_length++] = negative ? '-' : has_flag(spec, '+') ? '+' : ' ';
-  if (base == 16 && nonzero && has_flag(spec, '#')) {
+  if (is_signed && (negative || has_flag(directive, '+') || has_flag(directive, ' ')))
+    prefix[prefix_length++] = negative ? '-' : has_flag(directive, '+') ? '+' : ' ';
+  if (base == 16 && nonzero && has_flag(directive, '#')) {
     prefix[prefix_length++] = '0';
-    prefix[prefix_length++] = spec->conversion;
+    prefix[prefix_length++] = directive->conversion;
   }
   body = prefix_length + zeros + count;
-  if (has_flag(spec, '0') && !spec->left && spec->precision < 0 && width > body) {
+  if (has_flag(directive, '0') && !directive->left && directive->precision < 0 && width > body) {
     zeros += width - body;
     body = width;
   }
-  if (!spec->left && width > body) pad(sink, width - body);
+  if (!directive->left && width > body) pad(sink, width - body);
   put(sink, prefix, prefix_length);
   pad_zeros(sink, zeros);
   for (i = count; i > 0; i--) put(sink, &digits[i - 1], 1);
-  if (spec->left && width > body) pad(sink, width - body);
+  if (directive->left && width > body) pad(sink, width - body);
 }
 
 static int is_flag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; }
@@ -113,46 +113,46 @@ static const char* read_number(const char* at, int* value) {
 }
 
 /* Reads "[flags][width][.precision][length]conversion" after a '%'. */
-static const char* read_spec(const char* at, struct spec* spec, __gnuc_va_list* args) {
+static const char* read_directive(const char* at, struct directive* directive, __gnuc_va_list* args) {
   unsigned flags = 0;
-  spec->left = 0;
-  spec->precision = -1;
-  spec->length = 0;
+  directive->left = 0;
+  directive->precision = -1;
+  directive->length = 0;
   for (; is_flag(*at); at++) {
-    if (*at == '-') spec->left = 1;
-    if (flags < sizeof spec->flags - 1 && !memchr(spec->flags, *at, flags)) spec->flags[flags++] = *at;
+    if (*at == '-') directive->left = 1;
+    if (flags < sizeof directive->flags - 1 && !memchr(directive->flags, *at, flags)) directive->flags[flags++] = *at;
   }
   if (*at == '*') {
     int width = __builtin_va_arg(*args, int);
     at++;
     if (width < 0) {
-      spec->left = 1;
-      if (!memchr(spec->flags, '-', flags)) spec->flags[flags++] = '-';
+      directive->left = 1;
+      if (!memchr(directive->flags, '-', flags)) directive->flags[flags++] = '-';
       width = width == INT32_MIN ? TOO_LARGE : -width;
     }
-    spec->width = width;
+    directive->width = width;
   } else {
-    at = read_number(at, &spec->width);
+    at = read_number(at, &directive->width);
   }
-  spec->flags[flags] = 0;
+  directive->flags[flags] = 0;
   if (*at == '.') {
     at++;
     if (*at == '*') {
-      spec->precision = __builtin_va_arg(*args, int);
-      if (spec->precision < 0) spec->precision = -1;
+      directive->precision = __builtin_va_arg(*args, int);
+      if (directive->precision < 0) directive->precision = -1;
       at++;
     } else {
-      at = read_number(at, &spec->precision);
-      if (spec->precision == TOO_LARGE) spec->width = TOO_LARGE;
+      at = read_number(at, &directive->precision);
+      if (directive->precision == TOO_LARGE) directive->width = TOO_LARGE;
     }
   }
   if ((at[0] == 'h' || at[0] == 'l') && at[1] == at[0]) {
-    spec->length = at[0] == 'h' ? 'H' : 'q';
+    directive->length = at[0] == 'h' ? 'H' : 'q';
     at += 2;
   } else if (*at == 'h' || *at == 'l' || *at == 'j' || *at == 'z' || *at == 't' || *at == 'L') {
-    spec->length = *at++;
+    directive->length = *at++;
   }
-  spec->conversion = *at;
+  directive->conversion = *at;
   return *at ? at + 1 : at;
 }
 
@@ -167,20 +167,20 @@ static int system_format(char* out, const char* format, ...) {
 }
 
 /* "%" flags width .precision, then the length and conversion given. */
-static void make_format(char* out, const struct spec* spec, const char* length, char conversion) {
+static void make_format(char* out, const struct directive* directive, const char* length, char conversion) {
   char* at = out;
   const char* flag;
   *at++ = '%';
-  for (flag = spec->flags; *flag; flag++) *at++ = *flag;
-  if (spec->width > 0) at += system_format(at, "%d", spec->width);
-  if (spec->precision >= 0) at += system_format(at, ".%d", spec->precision);
+  for (flag = directive->flags; *flag; flag++) *at++ = *flag;
+  if (directive->width > 0) at += system_format(at, "%d", directive->width);
+  if (directive->precision >= 0) at += system_format(at, ".%d", directive->precision);
   while (*length) *at++ = *length++;
   *at++ = conversion;
   *at = 0;
 }
 
-static void store_count(const struct spec* spec, void* target, unsigned long long count) {
-  switch (spec->length) {
+static void store_count(const struct directive* directive, void* target, unsigned long long count) {
+  switch (directive->length) {
     case 'H': *(signed char*)target = (signed char)count; break;
     case 'h': *(short*)target = (short)count; break;
     case 'l': *(long*)target = (long)count; break;
@@ -192,8 +192,8 @@ static void store_count(const struct spec* spec, void* target, unsigned long lon
   }
 }
 
-static long long signed_argument(const struct spec* spec, __gnuc_va_list* args) {
-  switch (spec->length) {
+static long long signed_argument(const struct directive* directive, __gnuc_va_list* args) {
+  switch (directive->length) {
     case 'H': return (signed char)__builtin_va_arg(*args, int);
     case 'h': return (short)__builtin_va_arg(*args, int);
     case 'l': return __builtin_va_arg(*args, long);
@@ -205,8 +205,8 @@ static long long signed_argument(const struct spec* spec, __gnuc_va_list* args) 
   }
 }
 
-static unsigned long long unsigned_argument(const struct spec* spec, __gnuc_va_list* args) {
-  switch (spec->length) {
+static unsigned long long unsigned_argument(const struct directive* directive, __gnuc_va_list* args) {
+  switch (directive->length) {
     case 'H': return (unsigned char)__builtin_va_arg(*args, unsigned);
     case 'h': return (unsigned short)__builtin_va_arg(*args, unsigned);
     case 'l': return __builtin_va_arg(*args, unsigned long);
@@ -229,43 +229,43 @@ static size_t text_length(const char* text, int precision) {
  * any other has no multibyte form (EILSEQ, and the call fails). The
  * characters are the system's wchar_t, whatever width the host's own
  * formatter would expect, so they are written here. */
-static int put_wide(struct _velk_sink* sink, const struct spec* spec, const wchar_t* text, int precision) {
-  size_t length = 0, width = (size_t)spec->width, i;
+static int put_wide(struct _velk_sink* sink, const struct directive* directive, const wchar_t* text, int precision) {
+  size_t length = 0, width = (size_t)directive->width, i;
   for (; (precision < 0 || length < (size_t)precision) && text[length]; length++)
     if ((unsigned long)text[length] >= 0x80) {
       errno = EILSEQ;
       return -1;
     }
-  if (!spec->left && width > length) pad(sink, width - length);
+  if (!directive->left && width > length) pad(sink, width - length);
   for (i = 0; i < length; i++) {
     char c = (char)text[i];
     put(sink, &c, 1);
   }
-  if (spec->left && width > length) pad(sink, width - length);
+  if (directive->left && width > length) pad(sink, width - length);
   return 0;
 }
 
-static int put_wide_character(struct _velk_sink* sink, const struct spec* spec, wchar_t c) {
+static int put_wide_character(struct _velk_sink* sink, const struct directive* directive, wchar_t c) {
   wchar_t text[2] = {c, 0};
   if (c == 0) {
     /* The null wide character is one zero byte. */
-    size_t width = (size_t)spec->width;
-    if (!spec->left && width > 1) pad(sink, width - 1);
+    size_t width = (size_t)directive->width;
+    if (!directive->left && width > 1) pad(sink, width - 1);
     put(sink, "", 1);
-    if (spec->left && width > 1) pad(sink, width - 1);
+    if (directive->left && width > 1) pad(sink, width - 1);
     return 0;
   }
-  return put_wide(sink, spec, text, -1);
+  return put_wide(sink, directive, text, -1);
 }
 
 /* How long the system's text of one conversion can be, its zero aside:
  * the digits of the largest value, a sign, a prefix, an exponent, the
  * precision, and the width when that is more. */
-static size_t bound_of(const struct spec* spec) {
-  size_t precision = spec->precision < 0 ? 6 : (size_t)spec->precision, core;
-  switch (spec->conversion) {
+static size_t bound_of(const struct directive* directive) {
+  size_t precision = directive->precision < 0 ? 6 : (size_t)directive->precision, core;
+  switch (directive->conversion) {
     case 'f': case 'F':
-      core = precision + (spec->length == 'L' ? 4940 : 320);
+      core = precision + (directive->length == 'L' ? 4940 : 320);
       break;
     case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
       core = precision + 48;
@@ -274,13 +274,13 @@ static size_t bound_of(const struct spec* spec) {
       core = precision + 48;
       break;
   }
-  return (size_t)spec->width > core ? (size_t)spec->width : core;
+  return (size_t)directive->width > core ? (size_t)directive->width : core;
 }
 
 /* A conversion formatted by the system (%p, the floating ones) into `room`
  * (of `size` bytes, or a block from the heap when the conversion may need
  * more): its length, or -1. */
-static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_va_list* args, char* room, size_t size) {
+static int format_one(struct _velk_sink* sink, const struct directive* directive, __gnuc_va_list* args, char* room, size_t size) {
   static const char* const lengths[] = {"", "L"};
   char format[48];
   char* out = room;
@@ -289,20 +289,20 @@ static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_v
   long double long_value = 0;
   double double_value = 0;
   void* pointer = NULL;
-  switch (spec->conversion) {
+  switch (directive->conversion) {
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-      if (spec->length == 'L')
+      if (directive->length == 'L')
         long_value = __builtin_va_arg(*args, long double);
       else
         double_value = __builtin_va_arg(*args, double);
-      make_format(format, spec, lengths[spec->length == 'L'], spec->conversion);
+      make_format(format, directive, lengths[directive->length == 'L'], directive->conversion);
       break;
     default:
       pointer = __builtin_va_arg(*args, void*);
-      make_format(format, spec, lengths[0], 'p');
+      make_format(format, directive, lengths[0], 'p');
       break;
   }
-  need = bound_of(spec) + 1;
+  need = bound_of(directive) + 1;
   if (need > size) {
     out = malloc(need);
     if (out == NULL) {
@@ -310,10 +310,10 @@ static int format_one(struct _velk_sink* sink, const struct spec* spec, __gnuc_v
       return -1;
     }
   }
-  switch (spec->conversion) {
+  switch (directive->conversion) {
     case 'p': length = system_format(out, format, pointer); break;
     default:
-      length = spec->length == 'L' ? system_format(out, format, long_value) : system_format(out, format, double_value);
+      length = directive->length == 'L' ? system_format(out, format, long_value) : system_format(out, format, double_value);
       break;
   }
   if (length < 0)
@@ -328,53 +328,53 @@ int _velk_io_format(struct _velk_sink* sink, const char* format, __gnuc_va_list*
   char room[512];
   while (*format) {
     const char* start = format;
-    struct spec spec;
+    struct directive directive;
     while (*format && *format != '%') format++;
     put(sink, start, (size_t)(format - start));
     if (*format == 0) break;
     start = format;
-    format = read_spec(format + 1, &spec, args);
-    if (spec.width == TOO_LARGE) {
+    format = read_directive(format + 1, &directive, args);
+    if (directive.width == TOO_LARGE) {
       errno = EOVERFLOW;
       return -1;
     }
-    switch (spec.conversion) {
+    switch (directive.conversion) {
       case '%':
         put(sink, "%", 1);
         break;
       case 'n':
-        store_count(&spec, __builtin_va_arg(*args, void*), sink->total);
+        store_count(&directive, __builtin_va_arg(*args, void*), sink->total);
         break;
       case 'c':
-        if (spec.length == 'l') {
+        if (directive.length == 'l') {
           /* wint_t comes promoted to int or is unsigned int. */
-          if (put_wide_character(sink, &spec, (wchar_t)__builtin_va_arg(*args, unsigned)) < 0) return -1;
+          if (put_wide_character(sink, &directive, (wchar_t)__builtin_va_arg(*args, unsigned)) < 0) return -1;
         } else {
           char c = (char)__builtin_va_arg(*args, int);
-          put_padded(sink, &spec, &c, 1);
+          put_padded(sink, &directive, &c, 1);
         }
         break;
       case 's':
-        if (spec.length == 'l') {
+        if (directive.length == 'l') {
           const wchar_t* text = __builtin_va_arg(*args, const wchar_t*);
-          if (put_wide(sink, &spec, text == NULL ? L"(null)" : text, spec.precision) < 0) return -1;
+          if (put_wide(sink, &directive, text == NULL ? L"(null)" : text, directive.precision) < 0) return -1;
         } else {
           const char* text = __builtin_va_arg(*args, const char*);
           if (text == NULL) text = "(null)";
-          put_padded(sink, &spec, text, text_length(text, spec.precision));
+          put_padded(sink, &directive, text, text_length(text, directive.precision));
         }
         break;
       case 'd': case 'i': {
-        long long value = signed_argument(&spec, args);
-        format_integer(sink, &spec, value < 0 ? 0 - (unsigned long long)value : (unsigned long long)value, value < 0);
+        long long value = signed_argument(&directive, args);
+        format_integer(sink, &directive, value < 0 ? 0 - (unsigned long long)value : (unsigned long long)value, value < 0);
         break;
       }
       case 'o': case 'u': case 'x': case 'X':
-        format_integer(sink, &spec, unsigned_argument(&spec, args), 0);
+        format_integer(sink, &directive, unsigned_argument(&directive, args), 0);
         break;
       case 'p':
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-        if (format_one(sink, &spec, args, room, sizeof room) < 0) return -1;
+        if (format_one(sink, &directive, args, room, sizeof room) < 0) return -1;
         break;
       default:
         /* Not a conversion of C: written as it stands. */

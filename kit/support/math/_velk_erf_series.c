@@ -1,6 +1,6 @@
-/* Written by gen_special.py: the Taylor coefficients of erf(x) / x in x^2,
+/* Written by gen_erf_gamma.py: the Taylor coefficients of erf(x) / x in x^2,
  * 2/sqrt(pi) (-1)^n / (n! (2n + 1)) for n = 0 to 20, as pairs (hi, lo). */
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 const double _velk_erf_series[21][2] = {
     {0x1.20dd750429b6dp+0, 0x1.1ae3a914fed80p-56},

@@ -1,4 +1,4 @@
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 /* x times the Taylor series of erf(x) / x in u = x^2, with u an exact pair
  * (Dekker's product): |x| < 1 keeps the terms after the 21st below 2^-66

@@ -1,4 +1,4 @@
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 /* erfc(x) = exp(-x^2) g(x), g from its pieces (relative error 2^-62) and
  * exp(-x^2) from the exp kernel at the exact pair -x^2 (2^-62): their

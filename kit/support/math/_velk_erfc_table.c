@@ -1,7 +1,7 @@
-/* Written by gen_special.py: erfc(x) exp(x^2) on [1/2, 27.25]. Each row: the interval's upper end,
+/* Written by gen_erf_gamma.py: erfc(x) exp(x^2) on [1/2, 27.25]. Each row: the interval's upper end,
  * its middle m, the degree, then the coefficients of t = x - m from
  * degree 0 up as pairs (hi, lo). */
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 const struct _velk_piece _velk_erfc_pieces[] = {
     {0x1.0000000000000p+0, 0x1.8000000000000p-1, 14, {{0x1.038d54ea3d834p-1, -0x1.ec2134d851665p-55}, {-0x1.78cdd551ee51ap-2, 0x1.8a657b157e4d2p-57}, {0x1.d90093ae10928p-3, -0x1.c7a68a9267135p-57}, {-0x1.09e77d40e01cep-3, -0x1.c8c22a33d3507p-57}, {0x1.1192f5bd6873cp-4, -0x1.ea8200ff72829p-58}, {-0x1.054d68296d26ap-5, 0x1.08e53604e907ap-59}, {0x1.d43a7c7a7c0fap-7, -0x1.52a33f5dd7723p-61}, {-0x1.8c97dd23cacebp-8, 0x1.5e206c90f286fp-63}, {0x1.3f818962c9a60p-9, 0x1.465d1551cf034p-68}, {-0x1.ec0d293395f67p-11, -0x1.13e6660644e57p-66}, {0x1.6b984c0138dd8p-12, 0x1.bc55caa971c0ap-66}, {-0x1.02a04a14e43aap-13, -0x1.20fae6b17348bp-70}, {0x1.635d5fe5fc73cp-15, 0x1.87702e849df3bp-70}, {-0x1.e412f7345926ep-17, 0x1.b95da150aefcep-74}, {0x1.37d7863ebade2p-18, -0x1.1ea63a38175cdp-73}}},

@@ -1,4 +1,4 @@
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 /* log gamma on pairs, by the region of x:
  *   [1, 3]      (x - 1)(x - 2) R(x), R from its pieces (relative 2^-62); the

@@ -1,7 +1,7 @@
-/* Written by gen_special.py: lgamma(x) / ((x - 1)(x - 2)) on [1, 3]. Each row: the interval's upper end,
+/* Written by gen_erf_gamma.py: lgamma(x) / ((x - 1)(x - 2)) on [1, 3]. Each row: the interval's upper end,
  * its middle m, the degree, then the coefficients of t = x - m from
  * degree 0 up as pairs (hi, lo). */
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 const struct _velk_piece _velk_lgamma_pieces[] = {
     {0x1.8000000000000p+0, 0x1.4000000000000p+0, 17, {{0x1.0c58fe25dca2cp-1, -0x1.737c858773cbcp-55}, {-0x1.79f9bf0adea8fp-3, 0x1.9111b20ae1c39p-57}, {0x1.83575d02c83b5p-4, 0x1.41df8e7406242p-59}, {-0x1.ccfde37c03443p-5, -0x1.de8f7c2843c32p-61}, {0x1.28367ed88dac3p-5, -0x1.ca28070f67caep-61}, {-0x1.8e4684aa43574p-6, 0x1.1c9fcc3270bb2p-65}, {0x1.13b466d1e8734p-6, -0x1.0d1fab45e5eabp-60}, {-0x1.858dc4e980b0bp-7, -0x1.6d4c9bb97fa37p-61}, {0x1.1759e00a3711ep-7, -0x1.816730b299850p-61}, {-0x1.9545c9c24bf13p-8, -0x1.f0bf0ce1c1968p-62}, {0x1.28abc7d2b65e7p-8, -0x1.7804dd5708584p-63}, {-0x1.b59a5a8a89316p-9, 0x1.aab217a125db8p-63}, {0x1.44e9046e9037fp-9, 0x1.99f4c2dd82c0fp-63}, {-0x1.e4d5fb3d7bc8dp-10, 0x1.70b45ab397b10p-66}, {0x1.66c7ec7af1641p-10, -0x1.7a1dd7fed613dp-64}, {-0x1.0df4f27d9b862p-10, 0x1.3ebf0f768996fp-65}, {0x1.e697f788dee63p-11, 0x1.1225934018b57p-65}, {-0x1.70f7174042327p-11, 0x1.201f2d364e362p-65}}},

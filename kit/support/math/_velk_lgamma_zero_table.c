@@ -1,8 +1,8 @@
-/* Written by gen_special.py: lgamma(x) / (x - z) near each zero z of
+/* Written by gen_erf_gamma.py: lgamma(x) / (x - z) near each zero z of
  * lgamma left of -2, where |lgamma| < 1. Each row: the window's ends, the
  * zero as a pair, the middle m, the degree, then the coefficients of
  * t = x - m from degree 0 up as pairs (hi, lo). */
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 const struct _velk_zero_piece _velk_lgamma_zero_pieces[] = {
     {-0x1.77672467e3c9ap+1, -0x1.6d1861cb8950ap+1, {-0x1.5fb410a1bd901p+1, 0x1.a19a96d2e6f85p-54}, -0x1.723fc319b68d2p+1, 24, {{-0x1.054824b85399ap+2, 0x1.0e902b6597f59p-54}, {0x1.927a2504347c4p+4, -0x1.0c16d1b951eb1p-50}, {-0x1.10030ddb5e50dp+7, -0x1.b80c1c4184ce8p-49}, {0x1.c9a884d09f755p+9, -0x1.3f975f8250531p-46}, {-0x1.9f12f1b8ae6d3p+12, 0x1.e2926c1fc6e6cp-43}, {0x1.8b8cf97ddfe7cp+15, -0x1.d9632091461c8p-39}, {-0x1.8585a8b8dc52ep+18, -0x1.64b12a63bf48dp-36}, {0x1.88c5d08f778c5p+21, 0x1.8e3fed771954bp-33}, {-0x1.932b781ce8171p+24, 0x1.a0105d87f4424p-31}, {0x1.a3a1b974016fep+27, -0x1.651787f94004fp-29}, {-0x1.b9a7b1b4a78dcp+30, 0x1.c64f2f094453cp-25}, {0x1.d517ce5dca465p+33, 0x1.2d8938f9fa727p-21}, {-0x1.f6094c784a38dp+36, 0x1.dd26ad2b0321ep-19}, {0x1.0e5bc3f793727p+40, 0x1.73eef304e9d53p-14}, {-0x1.24d2d5d0b7da8p+43, -0x1.68e6fea54cd20p-11}, {0x1.3f261f402cac7p+46, -0x1.c2f46c017f33ep-10}, {-0x1.5ccbca18086e7p+49, 0x1.9042647473bbep-5}, {0x1.77e72eb0a96fap+52, 0x1.445eb592049c6p-2}, {-0x1.9d8d06477c770p+55, 0x1.e350f4fe4d5a1p+0}, {0x1.03e54ed7a1313p+59, -0x1.88b070e768a18p+5}, {-0x1.200a16db6aa57p+62, -0x1.f58d1e8246fabp+8}, {0x1.fec94ed3225c3p+63, -0x1.b7079691a3c59p+9}, {-0x1.18cf68430f41ep+67, -0x1.298b4639cac14p+13}, {0x1.9e4e6ad601ca9p+72, -0x1.21a93246ab5abp+18}, {-0x1.cf9b06fb519e0p+75, -0x1.68284dd7e68fep+20}}},

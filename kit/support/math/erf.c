@@ -1,4 +1,4 @@
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 /* Below 1 the Taylor series on pairs; from 1 on, 1 - erfc(x) with erfc(x)
  * <= 0.16 scaled; from 6 on, erf(x) rounds to 1 (erfc(6) < 2^-55). Odd.

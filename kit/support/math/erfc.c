@@ -1,4 +1,4 @@
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 /* Below 1/2, 1 - erf(x) with erf(x) <= 0.53 as a pair; from 1/2 on, the
  * scaled exp(-x^2) g(x); beyond 27.25 the result is below half the smallest

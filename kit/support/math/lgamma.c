@@ -1,4 +1,4 @@
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 /* log|gamma(x)|: +inf with a pole error at zero and the negative integers,
  * +inf for the infinities; 1 and 2 give +0. */

@@ -1,4 +1,4 @@
-#include "_velk_special.h"
+#include "_velk_erf_gamma.h"
 
 /* gamma(x) = +-exp(lgamma(x)): the exponent's pair errs by less than 2^-56
  * absolutely wherever the result is finite, which the exp kernel turns into

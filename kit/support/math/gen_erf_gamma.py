@@ -2,7 +2,7 @@
 """Writes the polynomial tables of erfc and lgamma (_velk_erfc_table.c,
 _velk_lgamma_table.c). Needs mpmath.
 
-    python3 gen_special.py [output folder]
+    python3 gen_erf_gamma.py [output folder]
 
 Each function is cut into intervals [a, b] of exact doubles; on each, a
 polynomial in t = x - m (m the middle, a short double, so that t is exact)
@@ -66,10 +66,10 @@ def write(name, what, f, cuts):
     result = []
     for a, b in zip(cuts, cuts[1:]):
         result += pieces(f, mp.mpf(a), mp.mpf(b))
-    lines = ["/* Written by gen_special.py: %s. Each row: the interval's upper end," % what,
+    lines = ["/* Written by gen_erf_gamma.py: %s. Each row: the interval's upper end," % what,
              " * its middle m, the degree, then the coefficients of t = x - m from",
              " * degree 0 up as pairs (hi, lo). */",
-             '#include "_velk_special.h"', "",
+             '#include "_velk_erf_gamma.h"', "",
              "const struct _velk_piece _velk_%s_pieces[] = {" % name]
     worst = 0
     for a, b, m, coefficients, error in result:
@@ -99,9 +99,9 @@ write("lgamma", "lgamma(x) / ((x - 1)(x - 2)) on [1, 3]", lgamma_ratio, [1, 1.5,
 # for |x| < 1 the terms after n = 20 are below 2^-66 of the sum.
 series = [2 / mp.sqrt(mp.pi) * (-1) ** n / (mp.factorial(n) * (2 * n + 1)) for n in range(21)]
 with open("%s/_velk_erf_series.c" % out, "w") as file:
-    file.write("/* Written by gen_special.py: the Taylor coefficients of erf(x) / x in x^2,\n"
+    file.write("/* Written by gen_erf_gamma.py: the Taylor coefficients of erf(x) / x in x^2,\n"
                " * 2/sqrt(pi) (-1)^n / (n! (2n + 1)) for n = 0 to 20, as pairs (hi, lo). */\n"
-               '#include "_velk_special.h"\n\nconst double _velk_erf_series[21][2] = {\n')
+               '#include "_velk_erf_gamma.h"\n\nconst double _velk_erf_series[21][2] = {\n')
     for c in series:
         hi, lo = pair(c)
         file.write("    {%s, %s},\n" % (float(hi).hex(), float(lo).hex()))
@@ -147,11 +147,11 @@ def zero_windows():
 
 
 def write_zeros():
-    lines = ["/* Written by gen_special.py: lgamma(x) / (x - z) near each zero z of",
+    lines = ["/* Written by gen_erf_gamma.py: lgamma(x) / (x - z) near each zero z of",
              " * lgamma left of -2, where |lgamma| < 1. Each row: the window's ends, the",
              " * zero as a pair, the middle m, the degree, then the coefficients of",
              " * t = x - m from degree 0 up as pairs (hi, lo). */",
-             '#include "_velk_special.h"', "",
+             '#include "_velk_erf_gamma.h"', "",
              "const struct _velk_zero_piece _velk_lgamma_zero_pieces[] = {"]
     count, worst, degree = 0, 0, 0
     for a, b, z in zero_windows():

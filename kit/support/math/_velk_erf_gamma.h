@@ -1,8 +1,8 @@
 /* What erf, erfc, lgamma and tgamma share: their pieces of polynomials
- * (gen_special.py writes the tables) and the kernels. Not a header of
+ * (gen_erf_gamma.py writes the tables) and the kernels. Not a header of
  * programs. The pair arithmetic is that of _velk_math.h. */
-#ifndef _VELK_SPECIAL_H
-#define _VELK_SPECIAL_H
+#ifndef _VELK_ERF_GAMMA_H
+#define _VELK_ERF_GAMMA_H
 
 #include "_velk_math.h"
 
