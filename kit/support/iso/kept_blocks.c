@@ -6,7 +6,11 @@
  * blocks of one growth serve the next.
  *
  * Bounded: blocks from 64 KiB to 4 MiB, eight of them, 8 MiB in all; a
- * block is taken for a request from half its capacity to all of it. */
+ * block is taken for a request from half its capacity to all of it.
+ *
+ * Threads may allocate at once, as the system's heap allows: one call at a
+ * time owns the kept blocks, claimed by an atomic exchange. A call that finds
+ * them claimed goes to the system's heap as if none were kept. */
 #include <velkshim.h>
 #include <stdlib.h>
 
@@ -18,8 +22,12 @@ enum { SLOTS = 8 };
 
 static void* kept[SLOTS];
 static size_t kept_total;
+static char kept_claimed;
 
-int _velk_heap_keep(void* block) {
+static int claim(void) { return !__atomic_exchange_n(&kept_claimed, 1, __ATOMIC_ACQUIRE); }
+static void release(void) { __atomic_store_n(&kept_claimed, 0, __ATOMIC_RELEASE); }
+
+static int keep(void* block) {
   size_t capacity = _VELK_HEAP_SIZE(block);
   int i, smallest = -1;
   if (capacity > LARGEST_KEPT) return 0;
@@ -44,7 +52,15 @@ int _velk_heap_keep(void* block) {
   return 1;
 }
 
-void* _velk_heap_take(size_t size) {
+int _velk_heap_keep(void* block) {
+  int kept_it;
+  if (_VELK_HEAP_SIZE(block) > LARGEST_KEPT || !claim()) return 0;
+  kept_it = keep(block);
+  release();
+  return kept_it;
+}
+
+static void* take(size_t size) {
   int i, best = -1;
   if (!kept_total) return 0;
   for (i = 0; i < SLOTS; i++) {
@@ -58,4 +74,12 @@ void* _velk_heap_take(size_t size) {
     kept_total -= _VELK_HEAP_SIZE(block);
     return block;
   }
+}
+
+void* _velk_heap_take(size_t size) {
+  void* block;
+  if (!claim()) return 0;
+  block = take(size);
+  release();
+  return block;
 }
